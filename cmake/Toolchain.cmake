@@ -1,0 +1,35 @@
+# Compiler, linker and cache settings shared by every target.
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+find_program(MOLD_PROGRAM mold)
+if(MOLD_PROGRAM)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(QUILLORY_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(QUILLORY_SANITIZE)
+    set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_options(${_san})
+    add_link_options(${_san})
+endif()
+
+# Qt's own headers are not ours to warn about.
+set(CMAKE_NO_SYSTEM_FROM_IMPORTED OFF)
+
+# Every Quillory library and program links this for its common settings and precompiled header.
+add_library(quillory_options INTERFACE)
+target_include_directories(quillory_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+target_compile_definitions(quillory_options INTERFACE
+    QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER QUILLORY_VERSION="${PROJECT_VERSION}")
+
+function(quillory_pch target)
+    target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src/platform/base/Precompiled.h)
+endfunction()
