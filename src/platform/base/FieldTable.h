@@ -7,6 +7,7 @@
 //
 // A derived record extends its base's table: FieldTable<Derived>{Base::fields, {...}}.
 // A field marked Secret is left out of printing (it is still exported when marked so).
+// An accessor without a getter is write-only: it is neither exported nor printed.
 #pragma once
 
 #include <QJsonArray>
@@ -156,7 +157,7 @@ public:
     {
         QJsonObject out;
         for (const auto& f : fields_)
-            if (!hasFlag(f.flags, FieldFlag::NoExport))
+            if (f.get && !hasFlag(f.flags, FieldFlag::NoExport))
                 out.insert(f.name, f.get(record));
         return out;
     }
@@ -165,14 +166,14 @@ public:
     {
         QStringList parts;
         for (const auto& f : fields_)
-            if (!hasFlag(f.flags, FieldFlag::Secret))
+            if (f.get && !hasFlag(f.flags, FieldFlag::Secret))
                 parts << f.name + QLatin1Char(':') + detail::printValue(f.get(record));
         return QLatin1Char('{') + parts.join(QStringLiteral(", ")) + QLatin1Char('}');
     }
     QJsonValue get(const T& record, const QString& name) const
     {
         const auto* f = find(name);
-        return f ? f->get(record) : QJsonValue(QJsonValue::Undefined);
+        return f && f->get ? f->get(record) : QJsonValue(QJsonValue::Undefined);
     }
     bool set(T& record, const QString& name, const QJsonValue& value) const
     {
@@ -202,8 +203,9 @@ public:
 private:
     template <class Base> static Field<T> upcast(const Field<Base>& b)
     {
-        Field<T> f(
-            b.name.toLatin1().constData(), [g = b.get](const T& r) { return g(r); },
+        Field<T> f(b.name.toLatin1().constData(),
+            b.get ? std::function<QJsonValue(const T&)>([g = b.get](const T& r) { return g(r); })
+                  : std::function<QJsonValue(const T&)>(),
             b.set ? std::function<void(T&, const QJsonValue&)>(
                 [s = b.set](T& r, const QJsonValue& v) { s(r, v); })
                   : std::function<void(T&, const QJsonValue&)>(),

@@ -68,3 +68,21 @@ TEST(FieldTable, PrintsAndExportsWithoutSecrets)
     EXPECT_TRUE(Ambassador::fields.number(a, "level", level));
     EXPECT_EQ(level, 9);
 }
+
+TEST(FieldTable, WriteOnlyAccessorIsSetButNeverReadBack)
+{
+    struct Login
+    {
+        QString typed;
+    };
+    const FieldTable<Login> fields{
+        {"password", std::function<QJsonValue(const Login&)>(),
+            [](Login& l, const QJsonValue& v) { l.typed = v.toString(); }},
+    };
+    Login login;
+    EXPECT_TRUE(fields.set(login, "password", "hunter2"));
+    EXPECT_EQ(login.typed, "hunter2");
+    EXPECT_TRUE(fields.exportTo(login).isEmpty());
+    EXPECT_EQ(fields.print(login), "{}");
+    EXPECT_TRUE(fields.get(login, "password").isUndefined());
+}
