@@ -20,19 +20,19 @@ enum class Part
 struct Layout
 {
     const char* name;
-    const char* pattern;
+    const char* complaint;
     Part order[3];
     int widths[3];
 };
 
-const Layout kYMD{
-    "parseFromYYYYMMDD", "YYYYMMDD or YYYY-MM-DD", {Part::Year, Part::Month, Part::Day}, {4, 2, 2}};
-const Layout kDMY{
-    "parseFromDDMMYYYY", "DDMMYYYY or DD-MM-YYYY", {Part::Day, Part::Month, Part::Year}, {2, 2, 4}};
-const Layout kMDY{
-    "parseFromMMDDYYYY", "MMDDYYYY or MM-DD-YYYY", {Part::Month, Part::Day, Part::Year}, {2, 2, 4}};
-const Layout kYDM{
-    "parseFromYYYYDDMM", "YYYYDDMM or YYYY-DD-MM", {Part::Year, Part::Day, Part::Month}, {4, 2, 2}};
+const Layout kYMD{"parseFromYYYYMMDD", " is not in the required YYYYMMDD or YYYY-MM-DD format",
+    {Part::Year, Part::Month, Part::Day}, {4, 2, 2}};
+const Layout kDMY{"parseFromDDMMYYYY", " is not in the required DDMMYYYY or DD-MM-YYYY format",
+    {Part::Day, Part::Month, Part::Year}, {2, 2, 4}};
+const Layout kMDY{"parseFromMMDDYYYY", " is not in the required MMDDYYYY or MM-DD-YYYY format",
+    {Part::Month, Part::Day, Part::Year}, {2, 2, 4}};
+const Layout kYDM{"parseFromYYYYDDMM", " is not in the required YYYYDDMM or YYYY-DD-MM format",
+    {Part::Year, Part::Day, Part::Month}, {4, 2, 2}};
 
 // A decimal integer from the start of the text: blanks skipped, an optional sign, the digits
 // up to the first other character; 0 when it does not begin with a number.
@@ -56,8 +56,8 @@ QDateTime parse(const QString& text, const Layout& layout)
 {
     const qsizetype n = text.size();
     if (n != 8 && n != 10) {
-        trace(QStringLiteral("DateUtils.%1 :: %2 is not in the required %3 format")
-                  .arg(QLatin1String(layout.name), text, QLatin1String(layout.pattern)));
+        trace(QStringLiteral("DateUtils.") + QLatin1String(layout.name) + QStringLiteral(" :: ") + text
+            + QLatin1String(layout.complaint));
         return {};
     }
     const int gap = n == 10 ? 1 : 0;
