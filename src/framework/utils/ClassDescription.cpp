@@ -41,7 +41,7 @@ void ClassDescription::addStatics(std::vector<MemberInfo>& out, const StaticMemb
         MemberInfo m = describe(s.name, s.flags, s.kind == MemberKind::Accessor, bool(s.get), bool(s.set));
         if (s.kind == MemberKind::Constant)
             m.kind = MemberKind::Constant;
-        m.isStatic = true;
+        m.scope = MemberScope::Static;
         if (s.get)
             m.read = [get = s.get](const void*) { return get(); };
         if (s.set && m.kind != MemberKind::Constant && m.access != AccessorType::READ_ONLY)
@@ -50,11 +50,11 @@ void ClassDescription::addStatics(std::vector<MemberInfo>& out, const StaticMemb
     }
 }
 
-QStringList ClassDescription::names(bool statics, const QString& accessorType) const
+QStringList ClassDescription::names(MemberScope scope, const QString& accessorType) const
 {
     QStringList variables, constants, accessors;
     for (const auto& m : members_) {
-        if (m.isStatic != statics)
+        if (m.scope != scope)
             continue;
         switch (m.kind) {
         case MemberKind::Variable:
@@ -72,34 +72,34 @@ QStringList ClassDescription::names(bool statics, const QString& accessorType) c
     return variables + constants + accessors;
 }
 
-const MemberInfo* ClassDescription::find(const QString& name, bool statics) const
+const MemberInfo* ClassDescription::find(const QString& name, MemberScope scope) const
 {
     for (const auto& m : members_)
-        if (m.isStatic == statics && m.name == name)
+        if (m.scope == scope && m.name == name)
             return &m;
     return nullptr;
 }
 
 std::optional<QStringList> ClassDescription::listNames(
-    const ReflectedObject& target, bool statics, const QString& accessorType)
+    const ReflectedObject& target, MemberScope scope, const QString& accessorType)
 {
     if (!target.description)
         return std::nullopt;
-    QStringList list = target.description->names(statics, accessorType);
+    QStringList list = target.description->names(scope, accessorType);
     if (list.isEmpty())
         return std::nullopt;
     return list;
 }
 
 std::optional<QJsonArray> ClassDescription::listValues(
-    const ReflectedObject& target, bool statics, const QString& accessorType)
+    const ReflectedObject& target, MemberScope scope, const QString& accessorType)
 {
-    const auto list = listNames(target, statics, accessorType);
+    const auto list = listNames(target, scope, accessorType);
     if (!list)
         return std::nullopt;
     QJsonArray out;
     for (const auto& name : *list) {
-        const MemberInfo* m = target.description->find(name, statics);
+        const MemberInfo* m = target.description->find(name, scope);
         out.append(m && m->read ? m->read(target.object) : QJsonValue(QJsonValue::Undefined));
     }
     return out;

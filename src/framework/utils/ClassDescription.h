@@ -29,11 +29,19 @@ enum class MemberKind
     Accessor,
 };
 
+// Instance members belong to an object of the class (its bases' included); static ones to
+// the class itself.
+enum class MemberScope
+{
+    Instance,
+    Static,
+};
+
 struct MemberInfo
 {
     QString name;
     MemberKind kind = MemberKind::Variable;
-    bool isStatic = false;
+    MemberScope scope = MemberScope::Instance;
     // An accessor's AccessorType text; empty for variables and constants.
     QString access;
     // Never printed.
@@ -108,17 +116,17 @@ public:
     const QString& className() const { return className_; }
     const std::vector<MemberInfo>& members() const { return members_; }
 
-    // Of the static or the instance members: the variables, then the constants, then the
+    // Of the members in scope: the variables, then the constants, then the
     // accessors of the access kind ("all" for every one, the empty text for none).
-    QStringList names(bool statics, const QString& accessorType) const;
-    const MemberInfo* find(const QString& name, bool statics) const;
+    QStringList names(MemberScope scope, const QString& accessorType) const;
+    const MemberInfo* find(const QString& name, MemberScope scope) const;
 
     // names() of a target, or nothing when it is empty; and the current values of those members
     // in the same order (undefined for a write-only accessor).
     static std::optional<QStringList> listNames(
-        const ReflectedObject& target, bool statics, const QString& accessorType);
+        const ReflectedObject& target, MemberScope scope, const QString& accessorType);
     static std::optional<QJsonArray> listValues(
-        const ReflectedObject& target, bool statics, const QString& accessorType);
+        const ReflectedObject& target, MemberScope scope, const QString& accessorType);
 
 private:
     template <class T> static ClassDescription build()

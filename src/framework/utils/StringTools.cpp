@@ -150,12 +150,12 @@ QString StringTools::convertToPlace(int value)
 
 QString StringTools::printMembers(const ReflectedObject& target, const QString& accessorType)
 {
-    const auto names = ClassDescription::listNames(target, false, accessorType);
+    const auto names = ClassDescription::listNames(target, MemberScope::Instance, accessorType);
     if (!names)
         return {};
     QStringList parts;
     for (const auto& name : *names) {
-        const MemberInfo* m = target.description->find(name, false);
+        const MemberInfo* m = target.description->find(name, MemberScope::Instance);
         if (!m || m->secret)
             continue;
         const QJsonValue value = m->read ? m->read(target.object) : QJsonValue(QJsonValue::Undefined);

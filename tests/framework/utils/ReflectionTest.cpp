@@ -164,14 +164,15 @@ TEST(Reflection, MembersAreWrittenByNameThroughTheDescription)
 {
     Badge badge;
     const ClassDescription& d = ClassDescription::of<Badge>();
-    d.find("note", false)->write(&badge, QJsonValue("  shiny  "));
-    d.find("level", false)->write(&badge, QJsonValue("5"));
+    d.find("note", MemberScope::Instance)->write(&badge, QJsonValue("  shiny  "));
+    d.find("level", MemberScope::Instance)->write(&badge, QJsonValue("5"));
     EXPECT_EQ(badge.note(), "shiny");
     EXPECT_EQ(badge.level, 5);
 
-    EXPECT_FALSE(ClassDescription::of<Catalogue>().find("kind", false)->write) << "constants are not written";
-    EXPECT_FALSE(ClassDescription::of<Catalogue>().find("size", false)->write) << "read-only";
-    ClassDescription::of<Catalogue>().find("opened", true)->write(nullptr, QJsonValue(11));
+    EXPECT_FALSE(ClassDescription::of<Catalogue>().find("kind", MemberScope::Instance)->write)
+        << "constants are not written";
+    EXPECT_FALSE(ClassDescription::of<Catalogue>().find("size", MemberScope::Instance)->write) << "read-only";
+    ClassDescription::of<Catalogue>().find("opened", MemberScope::Static)->write(nullptr, QJsonValue(11));
     EXPECT_EQ(Catalogue::opened, 11);
 }
 
