@@ -57,7 +57,7 @@ Ref<BTween> BTween::create(const Ref<Object>& target, int frames, const QString&
     return make<BTween>(Key{}, target, frames, transition, pause);
 }
 
-BTween::BTween(Key, Ref<Object> target, int frames, const QString& transition, int pause)
+BTween::BTween(Key, const Ref<Object>& target, int frames, const QString& transition, int pause)
     : target_(target)
     , frames_(std::max(frames, kMinimumFrames))
     , transition_(transition)

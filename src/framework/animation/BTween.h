@@ -53,7 +53,8 @@ public:
     static platform::Ref<BTween> create(const platform::Ref<platform::Object>& target, int frames,
         const QString& transition = LINEAR, int pause = 0);
 
-    BTween(Key, platform::Ref<platform::Object> target, int frames, const QString& transition, int pause);
+    BTween(
+        Key, const platform::Ref<platform::Object>& target, int frames, const QString& transition, int pause);
 
     // --- what is moved ---
     platform::Ref<platform::Object> target() const { return target_.lock(); }
@@ -93,6 +94,7 @@ public:
     void resume() { paused = false; }
 
     int frames() const { return frames_; }
+    const QString& transition() const { return transition_; }
     // Moving steps of this run divided by frames: 0 while counting down and after an end step.
     double progress() const { return double(counter_) / frames_; }
     // The curve's value at the last moving step of a run (the end step leaves it).
@@ -103,6 +105,9 @@ public:
     // A paused tween stays in the cue and is skipped.
     bool paused = false;
 
+    // Callbacks are cleared when the tween ends; one that needs the tween itself holds it
+    // weakly, or a stopped tween would keep itself alive.
+    //
     // Runs once when the tween ends (not when it is stopped or removed).
     TweenCallback onComplete;
     QVariantList onCompleteArgs;

@@ -14,6 +14,12 @@ constexpr double kLumB = 0.072;
 constexpr double kChannelMax = 255;
 constexpr double kMidGrey = 128;
 
+// Where a row and column of the 4 x 5 matrix sit in the array.
+constexpr std::size_t cell(int row, int col)
+{
+    return std::size_t(row) * 5 + std::size_t(col);
+}
+
 double clampChannel(double v)
 {
     return std::clamp(v, 0.0, kChannelMax);
@@ -74,7 +80,7 @@ ColorMatrix AdjustColors::multiply(const ColorMatrix& a, const ColorMatrix& b)
     auto at = [](const ColorMatrix& m, int row, int col) {
         if (row == 4)
             return col == 4 ? 1.0 : 0.0;
-        return m[std::size_t(row * 5 + col)];
+        return m[cell(row, col)];
     };
     ColorMatrix out{};
     for (int row = 0; row < 4; ++row)
@@ -82,7 +88,7 @@ ColorMatrix AdjustColors::multiply(const ColorMatrix& a, const ColorMatrix& b)
             double sum = 0;
             for (int k = 0; k < 5; ++k)
                 sum += at(a, row, k) * at(b, k, col);
-            out[std::size_t(row * 5 + col)] = sum;
+            out[cell(row, col)] = sum;
         }
     return out;
 }
@@ -109,8 +115,8 @@ QColor AdjustColors::applyMatrix(const ColorMatrix& m, const QColor& color)
     for (int row = 0; row < 4; ++row) {
         double sum = 0;
         for (int col = 0; col < 4; ++col)
-            sum += m[std::size_t(row * 5 + col)] * in[col];
-        out[row] = clampChannel(sum + m[std::size_t(row * 5 + 4)]);
+            sum += m[cell(row, col)] * in[col];
+        out[row] = clampChannel(sum + m[cell(row, 4)]);
     }
     return QColor(Trig::roundToInt(out[0]), Trig::roundToInt(out[1]), Trig::roundToInt(out[2]),
         Trig::roundToInt(out[3]));

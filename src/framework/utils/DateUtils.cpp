@@ -101,7 +101,7 @@ QDateTime DateUtils::parseFromYYYYDDMM(const QString& date_string)
 
 QString DateUtils::getTimeRemaining(qint64 time_remaining)
 {
-    const QString first = StringTools::getTimeRemaining(double(time_remaining));
+    QString first = StringTools::getTimeRemaining(double(time_remaining));
     if (first.contains(QLatin1String("week"))) {
         const qint64 rest = time_remaining - (time_remaining / ONE_WEEK) * ONE_WEEK;
         if (rest > ONE_DAY)

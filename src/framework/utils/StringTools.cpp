@@ -121,7 +121,7 @@ QString StringTools::shortenNumber(double value, int digits, int decimals, bool 
         return number + QLatin1String(longForm ? s.longSuffix : s.shortSuffix);
     }
     if (value >= 1000) {
-        const QString number = Trig::numberText(Trig::roundHalfUp(value / 1000));
+        QString number = Trig::numberText(Trig::roundHalfUp(value / 1000));
         return number + (longForm ? QStringLiteral(",000") : QStringLiteral("K"));
     }
     return Trig::numberText(value);
