@@ -5,7 +5,12 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
+#include <malloc.h>
 #include <mutex>
+#ifdef __SANITIZE_ADDRESS__
+// From the sanitizer runtime, which ships no header for it with this compiler.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 #include "platform/net/HttpCall.h"
 #include "platform/net/LoopbackServer.h"
@@ -19,14 +24,16 @@ struct Owner : Object
 {
 };
 
-// Resident memory of this process, in bytes.
-qint64 residentBytes()
+// Bytes of heap in use now. Under AddressSanitizer freed blocks wait in quarantine, which
+// would swell a reading of resident memory, so ask the sanitizer there.
+qint64 heapInUse()
 {
-    QFile status("/proc/self/statm");
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    const QList<QByteArray> fields = status.readAll().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * 4096 : 0;
+#ifdef __SANITIZE_ADDRESS__
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 // What the server saw of one multipart part: its headers and a digest of its content.
@@ -112,7 +119,7 @@ TEST_F(Upload, LargeFileIsStreamedWithProgressAndArrivesWhole)
     upload.mimeType = "video/mp4";
     upload.fields = {{"component_id", "42"}, {"network", "insta ü"}};
 
-    const qint64 before = residentBytes();
+    const qint64 before = heapInUse();
     qint64 peak = before;
     qint64 lastSent = -1, total = 0;
     bool monotonic = true;
@@ -126,7 +133,7 @@ TEST_F(Upload, LargeFileIsStreamedWithProgressAndArrivesWhole)
         monotonic = monotonic && sent >= lastSent;
         lastSent = sent;
         total = all;
-        peak = std::max(peak, residentBytes());
+        peak = std::max(peak, heapInUse());
     });
     call.reset();
     ASSERT_TRUE(runUntil([&] { return done > 0; }, 120000));
