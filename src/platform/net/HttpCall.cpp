@@ -189,8 +189,6 @@ void HttpCall::startUpload(const FileUpload& upload)
     d->reply = reply;
     d->started = true;
     d->idleTimeoutMs = upload.idleTimeoutMs;
-
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &d->context, [this] { reportHead(); });
     connectReply(reply);
     armTimeout(upload.idleTimeoutMs);
 }
