@@ -14,15 +14,11 @@
 
 namespace art_test {
 
+// The program's main makes the application; a test run without it is a set-up fault.
 inline void ensureGuiApp()
 {
-    if (QGuiApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "test_platform_art";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    platform::registerEmbeddedFonts();
+    ASSERT_NE(QGuiApplication::instance(), nullptr);
+    ASSERT_TRUE(platform::registerEmbeddedFonts());
 }
 
 inline platform::Ref<platform::ArtLibrary> fixtureLibrary()
@@ -63,6 +59,8 @@ class ArtTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite() { ensureGuiApp(); }
+    // Runs after the fixtures' members are gone: their art is freed while Qt still stands.
+    ~ArtTest() override { platform::flushDeferredDeletes(); }
 };
 
 } // namespace art_test
