@@ -1,7 +1,9 @@
 // Art drawn into bitmaps: effects done by our own renderer, texts recorded, icons,
 // nested frames, and pictures that must never be fetched.
 #include "ArtTestSupport.h"
+#include "platform/art/ArtBitmap.h"
 #include "platform/art/ArtRenderer.h"
+#include "platform/art/ArtShape.h"
 #include "platform/art/Clip.h"
 #include "platform/art/TextField.h"
 
@@ -57,6 +59,17 @@ TEST_F(ArtDrawTest, TintColourMatrixMaskGlowAndClipReachThePixels)
     EXPECT_TRUE(near(edited.pixelColor(40, 175), QColor(0x49, 0xB9, 0x69)));
     EXPECT_EQ(edited.pixelColor(100, 175).alpha(), 0);
 
+    // A drop shadow falls down and to the right of the square, not up and to the left.
+    DropShadowFilter shadow;
+    shadow.distance = 8;
+    shadow.blur = 2;
+    art->find("tintme")->filters.push_back(shadow);
+    const QImage shadowed = draw(art, "effects-shadow");
+    EXPECT_GT(shadowed.pixelColor(124, 124).alpha(), 100);
+    EXPECT_LT(shadowed.pixelColor(124, 124).green(), 60);
+    EXPECT_EQ(shadowed.pixelColor(16, 16).alpha(), 0);
+    art->find("tintme")->filters.clear();
+
     // Half strength mixes, and taking the tint off restores the art.
     art->find("tintme")->setTint(QColor(0, 0, 255), 0.5);
     EXPECT_TRUE(near(draw(art, "effects-half").pixelColor(70, 70), QColor(128, 0, 127), 3));
@@ -111,6 +124,34 @@ TEST_F(ArtDrawTest, IconsAndNestedFramesAreDrawn)
     // Keyed motion reaches the pixels: the slider is 100 to the right on frame 3.
     EXPECT_TRUE(near(image.pixelColor(420, 40), QColor(0x49, 0xB9, 0x69)));
     EXPECT_EQ(image.pixelColor(310, 40), QColor(0xF4, 0xF2, 0xF9));
+}
+
+TEST_F(ArtDrawTest, RunTimeShapesBitmapsAndMasksCompose)
+{
+    auto root = ArtContainer::create();
+    auto pill = ArtShape::roundRect(0, 0, 200, 100, 50, QColor(0x69, 0x50, 0xA1));
+    pill->setStroke(QColor(0xFF, 0xD2, 0x00), 10);
+    root->addChild(pill);
+    QImage photo(10, 10, QImage::Format_ARGB32_Premultiplied);
+    photo.fill(QColor(0x00, 0xB8, 0xDE));
+    auto picture = ArtBitmap::create(photo);
+    picture->moveTo(100, 0);
+    picture->setScale(10); // 100 x 100
+    root->addChild(picture);
+    // A mask standing in the tree is placed where it stands and is not drawn.
+    auto window = ArtShape::rect(150, 0, 50, 100, Qt::white);
+    root->addChild(window);
+    picture->setMask(window);
+
+    Bitmap bitmap(220, 110);
+    drawArt(bitmap, *root, QTransform::fromTranslate(5, 5));
+    art_test::saveArtifact("runtime", bitmap.image());
+    const QImage& image = bitmap.image();
+    EXPECT_TRUE(near(image.pixelColor(55, 55), QColor(0x69, 0x50, 0xA1)));
+    EXPECT_TRUE(near(image.pixelColor(55, 6), QColor(0xFF, 0xD2, 0x00))) << "the stroke";
+    EXPECT_TRUE(near(image.pixelColor(180, 55), QColor(0x00, 0xB8, 0xDE))) << "the picture inside the mask";
+    EXPECT_TRUE(near(image.pixelColor(125, 55), QColor(0x69, 0x50, 0xA1))) << "masked away: the pill shows";
+    EXPECT_EQ(root->bounds(), QRectF(-5, -5, 210, 110)) << "the mask does not shrink the bounds";
 }
 
 TEST_F(ArtDrawTest, PicturesComeOnlyFromInsideTheFileAndNeverAsSvg)
