@@ -29,8 +29,12 @@ void ArtContainer::addChild(Ref<ArtNode> child)
 
 void ArtContainer::addChildAt(Ref<ArtNode> child, int index)
 {
-    if (!child || child.get() == this)
+    if (!child)
         return;
+    // A node cannot hold its own ancestor.
+    for (const ArtNode* at = this; at; at = at->parent().get())
+        if (at == child.get())
+            return;
     // Keep the node alive while it leaves its old parent.
     Ref<ArtNode> keep = child;
     if (auto old = child->parent()) {

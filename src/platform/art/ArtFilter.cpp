@@ -129,7 +129,9 @@ void boxBlurPass(std::vector<float>& a, int w, int h, int radius, bool horizonta
 // Three box passes each way come close to a Gaussian of the given width.
 void blur(std::vector<float>& a, int w, int h, double width)
 {
-    const int radius = static_cast<int>(std::lround(width / 4));
+    constexpr double kWidest = 512;
+    const int radius
+        = static_cast<int>(std::lround(std::isfinite(width) ? std::clamp(width, 0.0, kWidest) / 4 : 0));
     for (int pass = 0; pass < 3; ++pass) {
         boxBlurPass(a, w, h, std::max(radius, width > 1 ? 1 : 0), true);
         boxBlurPass(a, w, h, std::max(radius, width > 1 ? 1 : 0), false);

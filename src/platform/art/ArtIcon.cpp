@@ -10,6 +10,8 @@
 namespace platform {
 
 namespace {
+const QRect kLargestIcon(-8192, -8192, 16384, 16384);
+
 // Icons are parsed once for the whole run.
 std::shared_ptr<QSvgRenderer> iconRenderer(const QString& name)
 {
@@ -43,7 +45,7 @@ Ref<ArtIcon> ArtIcon::create(const QString& icon, QRectF box, QColor color)
 void ArtIcon::paintContent(ArtPaint& paint, const QTransform& world) const
 {
     auto renderer = iconRenderer(icon);
-    const QRect area = world.mapRect(box).toAlignedRect();
+    const QRect area = alignedWithin(world.mapRect(box), kLargestIcon);
     if (!renderer || area.isEmpty())
         return;
     // Drawn alone first, then painted in its colour through its own coverage.

@@ -82,6 +82,8 @@ void ArtNode::setTint(QColor color, double strength)
 
 void ArtNode::setMask(Ref<ArtNode> mask)
 {
+    if (mask.get() == this)
+        return;
     if (mask_)
         --mask_->maskUsers_;
     mask_ = std::move(mask);

@@ -3,9 +3,14 @@
 #include "platform/art/ArtContainer.h"
 #include "platform/base/Bitmap.h"
 
+#include <cmath>
+
 namespace platform {
 
 namespace {
+// Masks of masks are rare; a chain that loops stops here.
+constexpr int kMaxMaskDepth = 4;
+
 void applyColorTransform(const ColorTransform& ct, QImage& layer)
 {
     for (int y = 0; y < layer.height(); ++y) {
@@ -16,6 +21,14 @@ void applyColorTransform(const ColorTransform& ct, QImage& layer)
     }
 }
 } // namespace
+
+QRect alignedWithin(const QRectF& rect, const QRect& limit)
+{
+    if (!std::isfinite(rect.x()) || !std::isfinite(rect.y()) || !std::isfinite(rect.width())
+        || !std::isfinite(rect.height()))
+        return {};
+    return rect.intersected(QRectF(limit)).toAlignedRect() & limit;
+}
 
 ArtPaint::ArtPaint(QPainter& painter, Bitmap* record, QRect area, bool smoothing)
     : record_(record)
@@ -97,7 +110,7 @@ void ArtPaint::drawWith(
         applyColorTransform(color, layer);
     for (const ArtFilter& f : node.filters)
         applyFilter(f, layer);
-    if (node.mask()) {
+    if (node.mask() && maskDepth_ < kMaxMaskDepth) {
         const QImage coverage = maskCoverage(node, world, rect);
         QPainter mp(&layer);
         mp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -123,7 +136,9 @@ QImage ArtPaint::maskCoverage(const ArtNode& masked, const QTransform& world, co
     layers_.push_back({&mp, rect.topLeft()});
     const bool wasRecording = recording_;
     recording_ = false;
+    ++maskDepth_;
     drawWith(mask, maskWorld, ColorTransform{}, 1);
+    --maskDepth_;
     recording_ = wasRecording;
     layers_.pop_back();
     return coverage;

@@ -12,6 +12,10 @@ namespace platform {
 
 class Bitmap;
 
+// Device rectangles of art, cut to `limit` before they become integers, so that art
+// scaled out of all proportion stays harmless.
+QRect alignedWithin(const QRectF& rect, const QRect& limit);
+
 class ArtPaint
 {
 public:
@@ -44,6 +48,7 @@ private:
     QRect area_;
     bool smoothing_;
     bool recording_ = true;
+    int maskDepth_ = 0;
     const ArtNode* root_ = nullptr;
     QTransform rootWorld_;
 };

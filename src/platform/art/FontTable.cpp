@@ -7,21 +7,16 @@ namespace platform {
 
 namespace {
 
-struct Entry
-{
-    const char* key; // lower case, without spaces, dashes or underscores
-    bool heading;
-};
-
-// Names that ask for the heading face. Everything not listed is body text.
-constexpr std::array kHeadingNames{
-    Entry{"quicksand", true},
-    Entry{"heading", true},
-    Entry{"headline", true},
-    Entry{"title", true},
-    Entry{"button", true},
-    Entry{"display", true},
-    Entry{"worksansmedium", true},
+// Names that ask for the heading face, in lower case without spaces, dashes or
+// underscores. Everything else is body text.
+constexpr std::array<const char*, 7> kHeadingNames{
+    "quicksand",
+    "heading",
+    "headline",
+    "title",
+    "button",
+    "display",
+    "worksansmedium",
 };
 
 QString squeezed(const QString& name)
@@ -54,8 +49,8 @@ FontChoice mapFontFamily(const QString& requested)
     QString first = requested.section(u',', 0, 0).trimmed();
     first.remove(u'"').remove(u'\'');
     const QString key = squeezed(first);
-    for (const Entry& e : kHeadingNames)
-        if (key.startsWith(QLatin1String(e.key)))
+    for (const char* heading : kHeadingNames)
+        if (key.startsWith(QLatin1String(heading)))
             return {kHeadingFamily, QFont::Bold};
     return {kBodyFamily, weightIn(key)};
 }
@@ -64,7 +59,9 @@ QFont artFont(const QString& requested, double pixelSize, bool bold, bool italic
 {
     const FontChoice choice = mapFontFamily(requested);
     QFont font(choice.family);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(pixelSize))));
+    constexpr double kLargestSize = 4096;
+    const double size = std::isfinite(pixelSize) ? std::clamp(pixelSize, 1.0, kLargestSize) : 1.0;
+    font.setPixelSize(static_cast<int>(std::lround(size)));
     font.setWeight(bold && choice.weight < QFont::Bold ? QFont::Bold : QFont::Weight(choice.weight));
     font.setItalic(italic);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -6,9 +6,11 @@
 #include "platform/art/ArtShape.h"
 #include "platform/art/Clip.h"
 #include "platform/art/TextField.h"
+#include "platform/base/Trace.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <limits>
 
 using namespace platform;
 using art_test::ArtTest;
@@ -152,6 +154,37 @@ TEST_F(ArtDrawTest, RunTimeShapesBitmapsAndMasksCompose)
     EXPECT_TRUE(near(image.pixelColor(180, 55), QColor(0x00, 0xB8, 0xDE))) << "the picture inside the mask";
     EXPECT_TRUE(near(image.pixelColor(125, 55), QColor(0x69, 0x50, 0xA1))) << "masked away: the pill shows";
     EXPECT_EQ(root->bounds(), QRectF(-5, -5, 210, 110)) << "the mask does not shrink the bounds";
+}
+
+TEST_F(ArtDrawTest, ArtOutOfAllProportionDrawsWithoutHarm)
+{
+    auto card = library->create("test_card");
+    ASSERT_TRUE(card);
+    auto panel = card->group("panel");
+    card->find("swatch")->setScale(1e300);
+    card->find("camera")->setX(std::numeric_limits<double>::quiet_NaN());
+    card->text("label1")->setWidth(1e12);
+    GlowFilter wide;
+    wide.blur = 1e9;
+    card->text("label2")->filters.push_back(wide);
+    panel->setMask(panel); // refused: nothing masks itself
+    EXPECT_EQ(panel->mask(), nullptr);
+    panel->addChild(card); // refused: a node cannot hold its ancestor
+    EXPECT_EQ(card->parent(), nullptr);
+    card->find("bg")->setMask(card->find("star"));
+    card->find("star")->setMask(card->find("bg")); // a loop of masks ends
+
+    Bitmap bitmap(600, 300);
+    drawArt(bitmap, *card, QTransform());
+    QStringList texts;
+    for (const DrawnText& t : bitmap.texts())
+        texts << t.text;
+    EXPECT_TRUE(texts.contains("Heading")) << "the sound parts are still drawn";
+    // Bounds out of all proportion give no picture rather than a giant one.
+    setTraceQuiet(true);
+    card->find("camera")->setX(0);
+    EXPECT_TRUE(renderArt(*card).isNull());
+    setTraceQuiet(false);
 }
 
 TEST_F(ArtDrawTest, PicturesComeOnlyFromInsideTheFileAndNeverAsSvg)
