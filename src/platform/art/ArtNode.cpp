@@ -84,11 +84,12 @@ void ArtNode::setMask(Ref<ArtNode> mask)
 {
     if (mask.get() == this)
         return;
-    if (mask_)
-        --mask_->maskUsers_;
-    mask_ = std::move(mask);
-    if (mask_)
-        ++mask_->maskUsers_;
+    if (auto old = mask_.lock())
+        --old->maskUsers_;
+    mask_ = mask;
+    ownedMask_ = mask && !mask->parent() ? mask : nullptr;
+    if (mask)
+        ++mask->maskUsers_;
 }
 
 void ArtNode::removeFromParent()

@@ -56,9 +56,10 @@ public:
 
     // Only the parts of this node covered by the mask's pixels show. A mask inside the
     // tree is placed where it stands there and is not drawn itself; a mask with no parent
-    // lies in this node's own coordinates.
+    // lies in this node's own coordinates. A mask in the tree is held by the tree, one
+    // without a parent by this node.
     void setMask(Ref<ArtNode> mask);
-    const Ref<ArtNode>& mask() const { return mask_; }
+    Ref<ArtNode> mask() const { return mask_.lock(); }
     bool isMask() const { return maskUsers_ > 0; }
 
     Ref<ArtContainer> parent() const { return parent_.lock(); }
@@ -108,7 +109,8 @@ private:
     Weak<ArtContainer> parent_;
     QTransform matrix_;
     double scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
-    Ref<ArtNode> mask_;
+    Weak<ArtNode> mask_;
+    Ref<ArtNode> ownedMask_;
     int maskUsers_ = 0;
     std::vector<FrameSpan> frames_;
     std::map<int, QTransform> keys_;

@@ -127,7 +127,8 @@ void ArtPaint::drawWith(
 
 QImage ArtPaint::maskCoverage(const ArtNode& masked, const QTransform& world, const QRect& rect)
 {
-    const ArtNode& mask = *masked.mask();
+    const Ref<ArtNode> held = masked.mask();
+    const ArtNode& mask = *held;
     const QTransform maskWorld = mask.parent() ? worldOf(mask) : mask.matrix() * world;
     QImage coverage(rect.size(), QImage::Format_ARGB32_Premultiplied);
     coverage.fill(Qt::transparent);
