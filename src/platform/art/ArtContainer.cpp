@@ -63,6 +63,12 @@ void ArtContainer::removeChildAt(int index)
     child->parent_.reset();
 }
 
+void ArtContainer::removeChildren()
+{
+    while (!children_.empty())
+        removeChildAt(numChildren() - 1);
+}
+
 void ArtContainer::setChildIndex(const ArtNode* child, int index)
 {
     const int from = childIndex(child);

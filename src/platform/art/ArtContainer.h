@@ -27,6 +27,7 @@ public:
     void addChildAt(Ref<ArtNode> child, int index);
     void removeChild(const ArtNode* child);
     void removeChildAt(int index);
+    void removeChildren();
     void setChildIndex(const ArtNode* child, int index);
 
     // The direct child with the name, or null.

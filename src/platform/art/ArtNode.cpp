@@ -145,6 +145,52 @@ void ArtNode::setHeight(double h)
         setScaleY(h / base);
 }
 
+bool ArtNode::numberProperty(const QString& name, double& out) const
+{
+    if (name == QLatin1String("x"))
+        out = x();
+    else if (name == QLatin1String("y"))
+        out = y();
+    else if (name == QLatin1String("scaleX"))
+        out = scaleX();
+    else if (name == QLatin1String("scaleY"))
+        out = scaleY();
+    else if (name == QLatin1String("rotation"))
+        out = rotation();
+    else if (name == QLatin1String("alpha"))
+        out = alpha;
+    else if (name == QLatin1String("width"))
+        out = width();
+    else if (name == QLatin1String("height"))
+        out = height();
+    else
+        return false;
+    return true;
+}
+
+bool ArtNode::setNumberProperty(const QString& name, double value)
+{
+    if (name == QLatin1String("x"))
+        setX(value);
+    else if (name == QLatin1String("y"))
+        setY(value);
+    else if (name == QLatin1String("scaleX"))
+        setScaleX(value);
+    else if (name == QLatin1String("scaleY"))
+        setScaleY(value);
+    else if (name == QLatin1String("rotation"))
+        setRotation(value);
+    else if (name == QLatin1String("alpha"))
+        alpha = value;
+    else if (name == QLatin1String("width"))
+        setWidth(value);
+    else if (name == QLatin1String("height"))
+        setHeight(value);
+    else
+        return false;
+    return true;
+}
+
 void ArtNode::showOnFrames(std::vector<FrameSpan> spans)
 {
     frames_ = std::move(spans);

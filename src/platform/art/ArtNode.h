@@ -92,6 +92,10 @@ public:
     // Whether it is drawn: visible, on the frame, not a mask.
     bool shows() const { return visible && onFrame_ && maskUsers_ == 0; }
 
+    // x, y, scaleX, scaleY, rotation, alpha, width and height by name, for tweens.
+    bool numberProperty(const QString& name, double& out) const override;
+    bool setNumberProperty(const QString& name, double value) override;
+
     // Brings the node to the state of a frame of its enclosing clip.
     virtual void applyFrame(int frame);
     // Draws the node's own content in `world` (local to bitmap pixels).

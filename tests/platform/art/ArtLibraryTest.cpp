@@ -122,6 +122,14 @@ TEST_F(ArtLibraryTest, ChildrenMoveBetweenGroupsAndRunTimeShapesJoinThem)
     EXPECT_DOUBLE_EQ(card->find("swatch")->bounds(card.get()).width(), 50);
     EXPECT_DOUBLE_EQ(card->find("swatch")->bounds(panel.get()).width(), 100);
 
+    // Tweens reach the same properties by name.
+    ASSERT_TRUE(panel->setNumberProperty("x", 60));
+    EXPECT_DOUBLE_EQ(card->find("swatch")->bounds(card.get()).x(), 60);
+    double read = 0;
+    ASSERT_TRUE(panel->numberProperty("width", read));
+    EXPECT_DOUBLE_EQ(read, panel->width());
+    EXPECT_FALSE(panel->setNumberProperty("colour", 1));
+
     card->find("swatch")->removeFromParent();
     EXPECT_EQ(card->find("swatch"), nullptr);
 }
