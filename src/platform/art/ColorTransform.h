@@ -1,0 +1,27 @@
+// A colour transform of art: each channel is multiplied and then offset (offsets in
+// 0..255). Tints, fades and whole-art recolouring are all made of it. A plain value.
+#pragma once
+
+#include <QColor>
+#include <QRgb>
+
+namespace platform {
+
+struct ColorTransform
+{
+    double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;
+    double redOffset = 0, greenOffset = 0, blueOffset = 0, alphaOffset = 0;
+
+    // Paints towards the colour by strength 0..1; the art's own alpha is untouched.
+    static ColorTransform tint(QColor color, double strength = 1);
+
+    bool isIdentity() const;
+    // This transform applied after `inner`.
+    ColorTransform after(const ColorTransform& inner) const;
+    // On an unpremultiplied pixel.
+    QRgb apply(QRgb pixel) const;
+
+    bool operator==(const ColorTransform&) const = default;
+};
+
+} // namespace platform
