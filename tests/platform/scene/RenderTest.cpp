@@ -1,0 +1,189 @@
+// What the scene draws, and when it draws at all.
+#include <QtQuick/QQuickWindow>
+#include <gtest/gtest.h>
+
+#include "SampleScene.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/FrameClip.h"
+#include "platform/scene/RenderTexture.h"
+#include "support/QtPrinters.h"
+#include "support/TestScene.h"
+
+using namespace platform;
+using testing_support::scene;
+
+namespace {
+
+int distance(QRgb a, QRgb b)
+{
+    return std::max(
+        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+constexpr int kTolerance = 8;
+
+class Render : public testing_support::SceneTest
+{
+protected:
+    QRgb pixelAt(QPoint stagePoint)
+    {
+        const QImage shot = scene().grab();
+        return shot.pixel(scene().engine().stageToWindow(stagePoint).toPoint());
+    }
+};
+
+TEST_F(Render, DrawsTransformsMaskTintAndAtlasRegions)
+{
+    sample::build(scene().root());
+    scene().stepFrames(1);
+    const QImage shot = scene().grab();
+    for (const auto& probe : sample::probes())
+        EXPECT_LE(distance(shot.pixel(probe.at), probe.expected), kTolerance)
+            << probe.what << " at " << probe.at.x() << "," << probe.at.y() << " is #" << std::hex
+            << (shot.pixel(probe.at) & 0xFFFFFF);
+}
+
+TEST_F(Render, AStillSceneDrawsNoFramesAndAChangeDrawsOne)
+{
+    auto quad = scene().root().addChild(make<Quad>(50, 50, 0xFF0000));
+    scene().stepFrames(2);
+    const qint64 before = scene().engine().framesDrawn();
+    scene().stepFrames(60);
+    EXPECT_EQ(scene().engine().framesDrawn(), before);
+
+    quad->setX(10);
+    scene().stepFrames(60);
+    EXPECT_EQ(scene().engine().framesDrawn(), before + 1);
+
+    // A value written back unchanged is no change.
+    quad->setX(10);
+    scene().stepFrames(5);
+    EXPECT_EQ(scene().engine().framesDrawn(), before + 1);
+}
+
+TEST_F(Render, ForcedRedrawsSwitchesAndStopDecideWhatIsDrawn)
+{
+    auto& engine = scene().engine();
+    scene().stepFrames(2);
+    qint64 drawn = engine.framesDrawn();
+    engine.forceRedraw();
+    scene().stepFrames(3);
+    EXPECT_EQ(engine.framesDrawn(), drawn + 1);
+
+    engine.setSkipUnchangedFrames(false);
+    drawn = engine.framesDrawn();
+    scene().stepFrames(10);
+    EXPECT_EQ(engine.framesDrawn(), drawn + 10);
+    engine.setSkipUnchangedFrames(true);
+
+    // A stopped engine draws nothing and raises no "enterFrame", even with changes.
+    int enterFrames = 0;
+    auto quad = scene().root().addChild(make<Quad>(5, 5));
+    engine.stage().addEventListener(DisplayObject::kEnterFrame, guarded(quad, [&] { ++enterFrames; }));
+    engine.stop();
+    drawn = engine.framesDrawn();
+    quad->setX(30);
+    scene().stepFrames(10);
+    EXPECT_EQ(engine.framesDrawn(), drawn);
+    EXPECT_EQ(enterFrames, 0);
+    engine.start();
+    scene().stepFrames(3);
+    EXPECT_EQ(engine.framesDrawn(), drawn + 1);
+    EXPECT_EQ(enterFrames, 3);
+}
+
+TEST_F(Render, TexturesReportTheirUploadAndDrawNothingOnceDisposed)
+{
+    auto texture = sample::whiteSquare();
+    int uploads = 0;
+    auto image = scene().root().addChild(make<Image>(texture));
+    texture->uploaded.connect(guarded(image, [&] { ++uploads; }));
+    image->setTint(0x0000FF);
+    scene().stepFrames(2);
+    EXPECT_EQ(uploads, 1);
+    EXPECT_TRUE(texture->isUploaded());
+    EXPECT_LE(distance(pixelAt({20, 20}), 0x0000FF), kTolerance);
+
+    texture->dispose();
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({20, 20}), 0xFFFFFF), kTolerance) << "the window's clear colour shows through";
+}
+
+TEST_F(Render, FrameClipsShowTheFrameTheirOwnerPicks)
+{
+    auto atlas = sample::twoColourAtlas();
+    auto clip = scene().root().addChild(make<FrameClip>(atlas->textures(), 12));
+    // Sorted by name: "cyan" before "yellow".
+    scene().stepFrames(10);
+    EXPECT_EQ(clip->currentFrame(), 0) << "a clip never plays by itself";
+    EXPECT_LE(distance(pixelAt({16, 16}), 0x00FFFF), kTolerance);
+    clip->step();
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({16, 16}), 0xFFFF00), kTolerance);
+    clip->step();
+    EXPECT_EQ(clip->currentFrame(), 0);
+}
+
+TEST_F(Render, TexturesComeBackAfterALostContext)
+{
+    auto kept = sample::whiteSquare();
+    QImage green(40, 40, QImage::Format_ARGB32_Premultiplied);
+    green.fill(QColor(0x00FF00));
+    auto dropped = Texture::fromImage(green, KeepPixels::No);
+    auto first = scene().root().addChild(make<Image>(kept));
+    first->setTint(0xFF0000);
+    auto second = scene().root().addChild(make<Image>(dropped));
+    second->setX(100);
+    int hooks = 0, restored = 0;
+    dropped->setRestoreHook(guarded(second, [&] {
+        ++hooks;
+        dropped->update(green);
+    }));
+    scene().engine().contextRestored.connect(guarded(second, [&] { ++restored; }));
+    scene().stepFrames(2);
+
+    scene().engine().loseContext();
+    scene().stepFrames(3);
+    EXPECT_EQ(restored, 1);
+    EXPECT_EQ(hooks, 1) << "only the texture that gave its pixels up asks for them";
+    EXPECT_LE(distance(pixelAt({20, 20}), 0xFF0000), kTolerance);
+    EXPECT_LE(distance(pixelAt({120, 20}), 0x00FF00), kTolerance);
+}
+
+TEST_F(Render, ASceneMovedToANewWindowIsBuiltAgainThere)
+{
+    sample::build(scene().root());
+    scene().stepFrames(1);
+    auto* other = new QQuickWindow;
+    other->resize(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
+    other->show();
+    scene().engine().attachTo(other->contentItem());
+    scene().engine().forceRedraw();
+    scene().stepFrames(1);
+    const QImage shot = other->grabWindow();
+    scene().engine().attachTo(scene().window()->contentItem());
+    delete other;
+    scene().stepFrames(1);
+    for (const auto& probe : sample::probes())
+        EXPECT_LE(distance(shot.pixel(probe.at), probe.expected), kTolerance) << probe.what;
+}
+
+TEST_F(Render, RenderTexturesDrawTreesWithTheirTexts)
+{
+    auto source = make<Container>();
+    sample::build(*source);
+    auto target = make<RenderTexture>(360, 640);
+    target->draw(*source);
+    const QImage& pixels = target->bitmap()->image();
+    for (const auto& probe : sample::probes())
+        EXPECT_LE(distance(pixels.pixel(probe.at), probe.expected), kTolerance) << probe.what;
+
+    auto shown = scene().root().addChild(make<Image>(target));
+    shown->setScale(0.5);
+    scene().stepFrames(1);
+    EXPECT_TRUE(scene().shows("Hello scene"));
+    EXPECT_TRUE(scene().shows("CYAN"));
+    EXPECT_LT(scene().textRect("CYAN")->right(), 180);
+}
+
+} // namespace
