@@ -11,6 +11,13 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
 
+// Font lookup keeps a cache for the life of the process that the leak checker would
+// otherwise report at exit; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 namespace testing_support {
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/scene/SceneItem.h"
 #include "platform/scene/SceneNodes.h"
 #include "platform/scene/Texture.h"
+#include "platform/scene/TintMaterial.h"
 
 namespace platform {
 
@@ -88,11 +89,24 @@ void syncTexturedContent(
     SyncContext& ctx, const Texture* texture, const QRectF& rect, const DisplayObject& object, bool smooth)
 {
     SceneNodes& nodes = *ctx.nodes;
-    QSGTexture* gpu = texture && !texture->disposed() && !object.disposed()
-        ? ctx.texture(*texture, object.tint(), object.brightness())
-        : nullptr;
+    const bool tinted = object.tint() != 0xFFFFFF || object.brightness() != 0;
+    // Under a GPU back end a shader tints; the software one draws a tinted copy.
+    const bool shader = tinted && !ctx.software;
+    QSGTexture* gpu = nullptr;
+    if (texture && !texture->disposed() && !object.disposed())
+        gpu = shader ? ctx.texture(*texture, 0xFFFFFF, 0)
+                     : ctx.texture(*texture, object.tint(), object.brightness());
     if (!gpu || rect.isEmpty()) {
         nodes.setContent(nullptr);
+        return;
+    }
+    if (shader) {
+        auto* node = dynamic_cast<TintNode*>(nodes.content);
+        if (!node)
+            node = new TintNode;
+        node->set(gpu, rect, texture->regionInRoot(), object.tint(), object.brightness(), smooth);
+        nodes.setContent(node);
+        ++ctx.drawCount;
         return;
     }
     auto* image = dynamic_cast<QSGImageNode*>(nodes.content);

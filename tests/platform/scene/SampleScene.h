@@ -93,6 +93,11 @@ inline void build(Container& root)
     yellow->setPosition(100, 320);
     yellow->setScale(2);
 
+    // A tinted region: yellow through a green filter stays green only.
+    auto filtered = root.addChild(make<Image>(atlas->texture(QStringLiteral("yellow"))));
+    filtered->setPosition(200, 320);
+    filtered->setTint(0x00FF00);
+
     auto label = root.addChild(make<TextBox>(200, 30, QStringLiteral("Hello scene"), 20, 0x000000));
     label->setPosition(40, 420);
 }
@@ -112,6 +117,7 @@ inline const std::vector<Probe>& probes()
         {"alpha", {180, 260}, 0x808080},
         {"atlas region", {56, 336}, 0x00FFFF},
         {"scaled atlas region", {130, 350}, 0xFFFF00},
+        {"tinted atlas region", {216, 336}, 0x00FF00},
     };
     return list;
 }

@@ -28,20 +28,30 @@ int main(int argc, char** argv)
     platform::Clock::instance().stepFrames(1);
     QCoreApplication::processEvents();
 
+    auto probe = [](const QImage& shot, const char* when) {
+        int bad = 0;
+        for (const auto& probe : sample::probes()) {
+            const QRgb got = shot.pixel(probe.at) & 0xFFFFFF;
+            const bool ok = std::max({std::abs(qRed(got) - qRed(probe.expected)),
+                                std::abs(qGreen(got) - qGreen(probe.expected)),
+                                std::abs(qBlue(got) - qBlue(probe.expected))})
+                <= 8;
+            bad += ok ? 0 : 1;
+            std::printf("%s %-28s #%06x %s\n", when, probe.what, got, ok ? "ok" : "WRONG");
+        }
+        return bad;
+    };
     const QImage shot = window.grabWindow();
     shot.save(out);
     std::printf("back end: %s, max texture %d, frames drawn %lld\n", qPrintable(engine.gpuProfile()),
         engine.maxTextureSize(), static_cast<long long>(engine.framesDrawn()));
-    int bad = 0;
-    for (const auto& probe : sample::probes()) {
-        const QRgb got = shot.pixel(probe.at) & 0xFFFFFF;
-        const bool ok = std::max({std::abs(qRed(got) - qRed(probe.expected)),
-                            std::abs(qGreen(got) - qGreen(probe.expected)),
-                            std::abs(qBlue(got) - qBlue(probe.expected))})
-            <= 8;
-        bad += ok ? 0 : 1;
-        std::printf("%-28s #%06x %s\n", probe.what, got, ok ? "ok" : "WRONG");
-    }
+    int bad = probe(shot, "first");
+
+    // The same scene after the GPU resources were thrown away and rebuilt.
+    engine.loseContext();
+    platform::Clock::instance().stepFrames(1);
+    QCoreApplication::processEvents();
+    bad += probe(window.grabWindow(), "restored");
     engine.detach();
     return bad == 0 ? 0 : 1;
 }
