@@ -17,16 +17,6 @@
 
 namespace platform {
 
-namespace {
-
-QString cacheKey(quint64 id, quint32 tint, double brightness)
-{
-    return QString::number(id) % QLatin1Char(':') % QString::number(tint, 16) % QLatin1Char(':')
-        % QString::number(brightness, 'f', 3);
-}
-
-} // namespace
-
 SceneItem::SceneItem(Engine& engine, QQuickItem* parent)
     : QQuickItem(parent)
     , engine_(engine)
@@ -67,6 +57,8 @@ void SceneItem::releaseGpu()
     for (auto& cached : textures_)
         delete cached.texture;
     textures_.clear();
+    for (QSGTexture* t : std::exchange(trash_, {}))
+        delete t;
     // Textures upload again, and those without pixels ask their restore hooks.
     for (Texture* t : TextureRegistry::all())
         t->uploadedGeneration_ = -1;
@@ -127,34 +119,42 @@ void SceneItem::readLimits()
     engine_.gpuProfile_ = size >= 4096 ? QStringLiteral("standard") : QStringLiteral("constrained");
 }
 
-QSGTexture* SceneItem::texture(const Texture& t, quint32 tint, double brightness)
+QSGTexture* SceneItem::texture(const Texture& t)
 {
     const Texture* root = t.root();
     if (root->disposed_)
         return nullptr;
-    const bool plain = tint == 0xFFFFFF && brightness == 0;
-    const QString key = cacheKey(root->id_, plain ? 0xFFFFFF : tint, plain ? 0 : brightness);
-    auto it = textures_.find(key);
-    if (it != textures_.end() && it->version == root->version_)
+    auto it = textures_.find(root->id_);
+    // Pixels given up after the upload: the picture shows as it was uploaded.
+    if (it != textures_.end() && (it->version == root->version_ || root->bitmap_.isNull()))
         return it->texture;
-    if (root->bitmap_.isNull()) {
-        // Pixels given up after the upload: the picture can still be shown, but no longer
-        // tinted anew.
-        if (it != textures_.end())
-            return it->texture;
-        auto plainIt = textures_.find(cacheKey(root->id_, 0xFFFFFF, 0));
-        return plainIt != textures_.end() ? plainIt->texture : nullptr;
-    }
-    const QImage image
-        = plain ? root->bitmap_.image() : CpuPainter::tinted(root->bitmap_.image(), tint, brightness);
-    QSGTexture* gpu = window()->createTextureFromImage(image, QQuickWindow::TextureHasAlphaChannel);
+    if (root->bitmap_.isNull())
+        return nullptr;
+    QSGTexture* gpu
+        = window()->createTextureFromImage(root->bitmap_.image(), QQuickWindow::TextureHasAlphaChannel);
     if (it != textures_.end()) {
-        delete it->texture;
+        discard(it->texture);
         *it = {gpu, root->version_, root->id_};
     } else {
-        textures_.insert(key, {gpu, root->version_, root->id_});
+        textures_.insert(root->id_, {gpu, root->version_, root->id_});
     }
     return gpu;
+}
+
+QSGTexture* SceneItem::tintedCopy(const Texture& t, quint32 tint, double brightness)
+{
+    const Bitmap* pixels = t.bitmap();
+    if (!pixels)
+        return nullptr;
+    const QImage region = pixels->image().copy(t.regionInRoot().toAlignedRect());
+    return window()->createTextureFromImage(
+        CpuPainter::tinted(region, tint, brightness), QQuickWindow::TextureHasAlphaChannel);
+}
+
+void SceneItem::discard(QSGTexture* texture)
+{
+    if (texture)
+        trash_.push_back(texture);
 }
 
 void SceneItem::freeReleasedTextures()
@@ -164,7 +164,7 @@ void SceneItem::freeReleasedTextures()
         return;
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (std::find(gone.begin(), gone.end(), it->rootId) != gone.end()) {
-            delete it->texture;
+            discard(it->texture);
             it = textures_.erase(it);
         } else {
             ++it;
@@ -185,7 +185,7 @@ void SceneItem::uploadTextures(SyncContext& ctx)
             }
             continue;
         }
-        ctx.texture(*t, 0xFFFFFF, 0);
+        ctx.texture(*t);
         t->uploadedGeneration_ = generation_;
         uploadedNow.push_back(t->weak_from_this());
         // Pictures that restore themselves give their pixels up once they are on the GPU.
@@ -233,6 +233,8 @@ QSGNode* SceneItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // and so that no node shows a texture by the time it is freed.
     uploadTextures(ctx);
     freeReleasedTextures();
+    for (QSGTexture* t : std::exchange(trash_, {}))
+        delete t;
     QSGNode* top = SceneSync::topNode(stage);
     if (top && top->parent() != rootNode) {
         if (top->parent())

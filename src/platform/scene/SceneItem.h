@@ -30,7 +30,9 @@ public:
     // Stage pixels to item coordinates and back.
     QTransform stageToItem() const;
 
-    QSGTexture* texture(const Texture& texture, quint32 tint, double brightness);
+    QSGTexture* texture(const Texture& texture);
+    QSGTexture* tintedCopy(const Texture& texture, quint32 tint, double brightness);
+    void discard(QSGTexture* texture);
     int generation() const { return generation_; }
     // Frees every GPU resource now, as a lost context would, and rebuilds at the next sync.
     void releaseGpu();
@@ -61,7 +63,9 @@ private:
         int version = -1;
         quint64 rootId = 0;
     };
-    QHash<QString, CachedTexture> textures_;
+    QHash<quint64, CachedTexture> textures_;
+    // Textures replaced during a sync, freed once it is over.
+    std::vector<QSGTexture*> trash_;
     QPointer<QQuickWindow> window_;
     QMetaObject::Connection invalidated_;
     int generation_ = 0;

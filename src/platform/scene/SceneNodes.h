@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QRectF>
+#include <QString>
 #include <QtQuick/QSGNode>
 
 class QQuickWindow;
@@ -25,6 +26,10 @@ struct SceneNodes
     QSGNode* content = nullptr;
     // Generation of the scene graph the nodes were made in; older ones are rebuilt.
     int generation = -1;
+    // A tinted copy of what a leaf shows, where no shader can tint (the software back end),
+    // and what it was made from.
+    QSGTexture* ownTexture = nullptr;
+    QString ownKey;
 
     // The node that content and children hang from.
     QSGNode* holder() const;
@@ -41,8 +46,13 @@ struct SyncContext
 {
     QQuickWindow* window = nullptr;
     bool software = false;
-    // The GPU texture for a texture, tinted and brightened as asked (uploaded on first use).
-    QSGTexture* texture(const Texture& texture, quint32 tint, double brightness);
+    // The GPU copy of a texture's root, uploaded on first use; nullptr when there is none.
+    QSGTexture* texture(const Texture& texture);
+    // A new GPU texture of the texture's region with tint and brightness applied, owned by
+    // the caller; nullptr when the pixels are gone.
+    QSGTexture* tintedCopy(const Texture& texture, quint32 tint, double brightness);
+    // Frees a texture once this sync is over, when no node shows it any more.
+    void discard(QSGTexture* texture);
     // Counts the content nodes drawn, for the statistics display.
     int drawCount = 0;
     class SceneItem* item = nullptr;

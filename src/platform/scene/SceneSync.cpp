@@ -59,6 +59,7 @@ void SceneNodes::setContent(QSGNode* node)
 SceneNodes::~SceneNodes()
 {
     delete content;
+    delete ownTexture;
     delete clip;
     delete opacity;
     delete transform;
@@ -80,9 +81,22 @@ QColor tinted(quint32 rgb, quint32 tint, double brightness, double alpha)
     return QColor(channel(16), channel(8), channel(0), int(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)));
 }
 
-QSGTexture* SyncContext::texture(const Texture& t, quint32 tint, double brightness)
+QSGTexture* SyncContext::texture(const Texture& t)
 {
-    return item ? item->texture(t, tint, brightness) : nullptr;
+    return item ? item->texture(t) : nullptr;
+}
+
+QSGTexture* SyncContext::tintedCopy(const Texture& t, quint32 tint, double brightness)
+{
+    return item ? item->tintedCopy(t, tint, brightness) : nullptr;
+}
+
+void SyncContext::discard(QSGTexture* texture)
+{
+    if (item)
+        item->discard(texture);
+    else
+        delete texture;
 }
 
 void syncTexturedContent(
@@ -90,17 +104,33 @@ void syncTexturedContent(
 {
     SceneNodes& nodes = *ctx.nodes;
     const bool tinted = object.tint() != 0xFFFFFF || object.brightness() != 0;
+    const bool shown = texture && !texture->disposed() && !object.disposed() && !rect.isEmpty();
     // Under a GPU back end a shader tints; the software one draws a tinted copy.
-    const bool shader = tinted && !ctx.software;
-    QSGTexture* gpu = nullptr;
-    if (texture && !texture->disposed() && !object.disposed())
-        gpu = shader ? ctx.texture(*texture, 0xFFFFFF, 0)
-                     : ctx.texture(*texture, object.tint(), object.brightness());
-    if (!gpu || rect.isEmpty()) {
+    const bool copy = shown && tinted && ctx.software;
+    if (!copy && nodes.ownTexture) {
+        ctx.discard(std::exchange(nodes.ownTexture, nullptr));
+        nodes.ownKey.clear();
+    }
+    if (copy) {
+        const QRectF region = texture->regionInRoot();
+        const QString key = QString::number(texture->id()) % QLatin1Char(':')
+            % QString::number(texture->version()) % QLatin1Char(':') % QString::number(object.tint(), 16)
+            % QLatin1Char(':') % QString::number(object.brightness()) % QLatin1Char(':')
+            % QString::number(region.x()) % QLatin1Char(',') % QString::number(region.y()) % QLatin1Char(',')
+            % QString::number(region.width()) % QLatin1Char(',') % QString::number(region.height());
+        if (key != nodes.ownKey)
+            if (QSGTexture* made = ctx.tintedCopy(*texture, object.tint(), object.brightness())) {
+                ctx.discard(nodes.ownTexture);
+                nodes.ownTexture = made;
+                nodes.ownKey = key;
+            }
+    }
+    QSGTexture* gpu = nodes.ownTexture ? nodes.ownTexture : shown ? ctx.texture(*texture) : nullptr;
+    if (!gpu) {
         nodes.setContent(nullptr);
         return;
     }
-    if (shader) {
+    if (tinted && !ctx.software) {
         auto* node = dynamic_cast<TintNode*>(nodes.content);
         if (!node)
             node = new TintNode;
@@ -114,7 +144,9 @@ void syncTexturedContent(
         image = ctx.window->createImageNode();
     image->setTexture(gpu);
     image->setRect(rect);
-    image->setSourceRect(texture->regionInRoot());
+    // A tinted copy holds the region alone.
+    image->setSourceRect(
+        nodes.ownTexture ? QRectF(QPointF(0, 0), texture->regionInRoot().size()) : texture->regionInRoot());
     image->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     // Linked only once complete: the renderer looks at a node as soon as it joins.
     nodes.setContent(image);

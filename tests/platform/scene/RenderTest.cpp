@@ -109,6 +109,50 @@ TEST_F(Render, TexturesReportTheirUploadAndDrawNothingOnceDisposed)
     EXPECT_LE(distance(pixelAt({20, 20}), 0xFFFFFF), kTolerance) << "the window's clear colour shows through";
 }
 
+TEST_F(Render, NewTintsAndNewPixelsShowOnTheNextFrame)
+{
+    auto texture = sample::whiteSquare();
+    auto image = scene().root().addChild(make<Image>(texture));
+    struct Step
+    {
+        const char* what;
+        std::function<void()> change;
+        QRgb expected;
+    };
+    QImage blue(40, 40, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(QColor(0x0000FF));
+    const std::vector<Step> steps{
+        {"tinted red", [&] { image->setTint(0xFF0000); }, 0xFF0000},
+        {"tinted green", [&] { image->setTint(0x00FF00); }, 0x00FF00},
+        {"half brightened", [&] { image->setBrightness(0.5); }, 0x80FF80},
+        {"new pixels, tint and brightness kept", [&] { texture->update(blue); }, 0x808080},
+        {"tint taken off",
+            [&] {
+                image->setTint(0xFFFFFF);
+                image->setBrightness(0);
+            },
+            0x0000FF},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        scene().stepFrames(1);
+        EXPECT_LE(distance(pixelAt({20, 20}), step.expected), kTolerance) << step.what;
+    }
+}
+
+TEST_F(Render, TheStatisticsDisplayShowsFramesASecond)
+{
+    scene().engine().showStatistics(true, {0, 0}, 2);
+    scene().stepFrames(31);
+    const auto texts = scene().texts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_TRUE(texts.back().text.startsWith(QStringLiteral("FPS: 60.0"))) << texts.back().text;
+    EXPECT_EQ(texts.back().rect.left(), 8) << "scaled by 2 from its 4-pixel margin";
+    scene().engine().showStatistics(false);
+    scene().stepFrames(1);
+    EXPECT_FALSE(scene().engine().statisticsShown());
+}
+
 TEST_F(Render, FrameClipsShowTheFrameTheirOwnerPicks)
 {
     auto atlas = sample::twoColourAtlas();
