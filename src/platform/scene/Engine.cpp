@@ -64,10 +64,13 @@ void Engine::attachTo(QQuickItem* parent)
 {
     if (!parent)
         return;
-    if (!item_)
+    if (!item_) {
         item_ = new SceneItem(*this, parent); // a child item: Qt owns it
-    else
+    } else {
+        if (QQuickItem* old = item_->parentItem())
+            QObject::disconnect(old, nullptr, item_, nullptr);
         item_->setParentItem(parent);
+    }
     auto fill = [this, parent] {
         if (!item_)
             return;
@@ -96,7 +99,17 @@ QQuickItem* Engine::item() const
 void Engine::setViewport(const QRectF& viewport)
 {
     viewport_ = viewport;
-    stage_->setStageSize(viewport.width(), viewport.height());
+    if (!stageSizeSet_)
+        stage_->setStageSize(viewport.width(), viewport.height());
+    requestDraw();
+    if (item_)
+        item_->update();
+}
+
+void Engine::setStageSize(double width, double height)
+{
+    stageSizeSet_ = true;
+    stage_->setStageSize(width, height);
     requestDraw();
 }
 

@@ -46,9 +46,11 @@ public:
     // Places the scene item over parent, filling it.
     void attachTo(QQuickItem* parent);
     void detach();
-    // The window area the stage is drawn into, and the stage's size in pixels.
+    // The area of the item the stage is drawn into; the stage takes its size unless
+    // setStageSize() gives another (device pixels on a HiDPI screen).
     void setViewport(const QRectF& viewport);
     QRectF viewport() const { return viewport_; }
+    void setStageSize(double width, double height);
 
     // Makes the root on the first start (rootCreated), then runs frames and draws.
     void start();
@@ -93,10 +95,10 @@ public:
 
     // --- used by the scene ---
     void requestDraw();
-    TouchProcessor& touches() { return *touches_; }
 
 private:
     Engine();
+    TouchProcessor& touches() { return *touches_; }
     friend class SceneItem;
     void onFrame();
     void afterFrame();
@@ -111,6 +113,7 @@ private:
     SceneItem* item_ = nullptr;
     QRectF viewport_;
     bool running_ = false;
+    bool stageSizeSet_ = false;
     bool needsDraw_ = true;
     bool skipUnchanged_ = true;
     bool contextAvailable_ = false;

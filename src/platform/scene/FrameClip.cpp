@@ -35,11 +35,4 @@ const Texture* FrameClip::shownTexture() const
     return frames_.empty() ? nullptr : frames_[size_t(current_)].get();
 }
 
-void FrameClip::dispose()
-{
-    for (const auto& frame : frames_)
-        frame->dispose();
-    Image::dispose();
-}
-
 } // namespace platform

@@ -24,7 +24,6 @@ public:
     double fps;
 
     const std::vector<Ref<Texture>>& frames() const { return frames_; }
-    void dispose() override;
 
 protected:
     const Texture* shownTexture() const override;

@@ -52,13 +52,6 @@ void Image::setSmoothing(bool on)
     markDirty(ContentDirty);
 }
 
-void Image::dispose()
-{
-    if (texture_)
-        texture_->dispose();
-    DisplayObject::dispose();
-}
-
 QList<DrawnText> Image::drawnTexts() const
 {
     const Texture* t = shownTexture();

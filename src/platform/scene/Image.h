@@ -1,7 +1,8 @@
 // A picture on the screen, showing a texture (a whole one or a region of an atlas).
 //
-// The image holds its texture by Ref; swapping the texture keeps the image's size until
-// readjustSize() is called, as a button that changes state does.
+// The image holds its texture by Ref but does not own its pixels: an atlas serves many
+// images, so disposing an image only stops it drawing. Swapping the texture keeps the
+// image's size until readjustSize() is called, as a button that changes state does.
 #pragma once
 
 #include "platform/scene/DisplayObject.h"
@@ -24,8 +25,6 @@ public:
     bool smoothing() const { return smoothing_; }
     void setSmoothing(bool on);
 
-    // Frees the texture's pixels: the image draws nothing afterwards.
-    void dispose() override;
     QList<DrawnText> drawnTexts() const override;
     const Texture* drawnTexture() const override { return shownTexture(); }
 

@@ -156,19 +156,23 @@ void Texture::setRestoreHook(Action hook)
 
 void Texture::dispose()
 {
-    Texture* r = root();
-    if (r->disposed_)
+    // A region gives up only itself: the texture it is cut from serves other regions.
+    if (parent_) {
+        disposed_ = true;
         return;
-    r->disposed_ = true;
-    r->bitmap_.dispose();
-    TextureRegistry::release(r->id_);
-    ++r->version_;
-    r->changed.emit();
+    }
+    if (disposed_)
+        return;
+    disposed_ = true;
+    bitmap_.dispose();
+    TextureRegistry::release(id_);
+    ++version_;
+    changed.emit();
 }
 
 bool Texture::disposed() const
 {
-    return root()->disposed_;
+    return disposed_ || root()->disposed_;
 }
 
 } // namespace platform

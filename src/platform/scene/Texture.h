@@ -54,7 +54,8 @@ public:
     // Supplies pixels again after a lost GPU context when none were kept.
     void setRestoreHook(Action hook);
 
-    // Frees the pixels. Regions of a disposed texture draw nothing either.
+    // Frees the pixels; regions of a disposed texture draw nothing either. Disposing a
+    // region retires that region alone.
     void dispose();
     bool disposed() const;
 

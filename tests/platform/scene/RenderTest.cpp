@@ -153,6 +153,25 @@ TEST_F(Render, TheStatisticsDisplayShowsFramesASecond)
     EXPECT_FALSE(scene().engine().statisticsShown());
 }
 
+TEST_F(Render, AnAtlasOutlivesTheImagesAndRegionsDisposedFromIt)
+{
+    auto atlas = sample::twoColourAtlas();
+    auto first = scene().root().addChild(make<Image>(atlas->texture(QStringLiteral("cyan"))));
+    auto second = scene().root().addChild(make<Image>(atlas->texture(QStringLiteral("yellow"))));
+    second->setX(50);
+    scene().stepFrames(1);
+
+    first->dispose();
+    atlas->texture(QStringLiteral("cyan"))->dispose();
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({16, 16}), 0xFFFFFF), kTolerance) << "the disposed image draws nothing";
+    EXPECT_LE(distance(pixelAt({66, 16}), 0xFFFF00), kTolerance) << "its neighbour on the atlas still draws";
+
+    atlas->dispose();
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({66, 16}), 0xFFFFFF), kTolerance) << "nothing draws from a disposed atlas";
+}
+
 TEST_F(Render, FrameClipsShowTheFrameTheirOwnerPicks)
 {
     auto atlas = sample::twoColourAtlas();
