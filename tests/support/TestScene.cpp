@@ -218,6 +218,12 @@ void TestScene::drag(QPointF from, QPointF to, int steps)
     stepFrames(1);
 }
 
+void TestScene::drag(const platform::DisplayObject& object, QPointF by, int steps)
+{
+    const QPointF from = object.bounds(nullptr).center();
+    drag(from, from + by, steps);
+}
+
 void TestScene::wheel(QPointF at, QPoint angleDelta)
 {
     QWheelEvent event(QPointF(toWindow(at)), window_->mapToGlobal(QPointF(toWindow(at))), QPoint(),

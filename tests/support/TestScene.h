@@ -58,6 +58,8 @@ public:
     void release(QPointF at, Qt::KeyboardModifiers modifiers = {});
     // A drag in steps, one frame per step.
     void drag(QPointF from, QPointF to, int steps = 5);
+    // Drags from the middle of object by the distance given.
+    void drag(const platform::DisplayObject& object, QPointF by, int steps = 5);
     void wheel(QPointF at, QPoint angleDelta);
     // Two real fingers about center, from one distance apart to another, one frame per step.
     void pinch(QPointF center, double fromDistance, double toDistance, int steps = 5);

@@ -190,7 +190,7 @@ void SceneItem::uploadTextures(SyncContext& ctx)
         uploadedNow.push_back(t->weak_from_this());
         // Pictures that restore themselves give their pixels up once they are on the GPU.
         if (t->keep_ == KeepPixels::No)
-            t->bitmap_.dispose();
+            t->dropPixels();
     }
     // Listeners may change the tree: they run after the sync, on the GUI thread.
     if (!uploadedNow.empty() || !restore.empty())

@@ -127,11 +127,10 @@ const Bitmap* Texture::bitmap() const
 
 QList<DrawnText> Texture::texts() const
 {
-    const Bitmap* b = bitmap();
-    if (!b)
+    if (disposed())
         return {};
     QList<DrawnText> out;
-    for (const auto& t : b->texts())
+    for (const auto& t : root()->bitmap_.texts())
         if (region_.intersects(t.rect))
             out.append({t.text, t.rect.intersected(region_).translated(-region_.topLeft())});
     return out;
@@ -147,6 +146,12 @@ void Texture::update(const QImage& image, QList<DrawnText> texts)
     disposed_ = false;
     setPixels(Bitmap(image, std::move(texts)));
     changed.emit();
+}
+
+void Texture::dropPixels()
+{
+    // The texts stay: they say what the picture shows, and tests read them.
+    bitmap_ = Bitmap(QImage(), bitmap_.texts());
 }
 
 void Texture::setRestoreHook(Action hook)

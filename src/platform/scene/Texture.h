@@ -77,6 +77,8 @@ protected:
 
 private:
     friend class SceneItem;
+    // Gives the CPU pixels up once they are on the GPU.
+    void dropPixels();
     friend class TextureRegistry;
 
     Ref<Texture> parent_;

@@ -211,6 +211,7 @@ TEST_F(Render, TexturesComeBackAfterALostContext)
     EXPECT_EQ(hooks, 1) << "only the texture that gave its pixels up asks for them";
     EXPECT_LE(distance(pixelAt({20, 20}), 0xFF0000), kTolerance);
     EXPECT_LE(distance(pixelAt({120, 20}), 0x00FF00), kTolerance);
+    EXPECT_EQ(dropped->bitmap(), nullptr) << "given up again once uploaded";
 }
 
 TEST_F(Render, ASceneMovedToANewWindowIsBuiltAgainThere)
