@@ -81,8 +81,9 @@ public:
     // Raised after a lost GPU context came back; textures are uploaded again by then.
     Signal<> contextRestored;
 
-    // Frames drawn since the process started.
+    // Frames drawn since the process started, and the pictures and rectangles in the last.
     qint64 framesDrawn() const { return framesDrawn_; }
+    int drawCount() const { return lastDrawCount_; }
     // A stage point in the coordinates of the window the scene is in.
     QPointF stageToWindow(QPointF stagePoint) const;
     QQuickItem* item() const;

@@ -42,7 +42,6 @@ void Quad::syncContent(SyncContext& ctx)
     rect->setRect(localRect());
     rect->setColor(tinted(color_, tint(), brightness()));
     nodes.setContent(rect);
-    ++ctx.drawCount;
 }
 
 } // namespace platform

@@ -244,7 +244,7 @@ QSGNode* SceneItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     }
     const bool restored = !built_ && generation_ > 0;
     built_ = true;
-    engine_.drawn(ctx.drawCount, generation_);
+    engine_.drawn(SceneSync::draws(stage), generation_);
     if (restored)
         QMetaObject::invokeMethod(
             this, [this] { engine_.contextRestored.emit(); }, Qt::QueuedConnection);

@@ -30,6 +30,8 @@ struct SceneNodes
     // and what it was made from.
     QSGTexture* ownTexture = nullptr;
     QString ownKey;
+    // Content nodes drawn in this subtree, kept for subtrees that a sync skips.
+    int draws = 0;
 
     // The node that content and children hang from.
     QSGNode* holder() const;
@@ -53,8 +55,6 @@ struct SyncContext
     QSGTexture* tintedCopy(const Texture& texture, quint32 tint, double brightness);
     // Frees a texture once this sync is over, when no node shows it any more.
     void discard(QSGTexture* texture);
-    // Counts the content nodes drawn, for the statistics display.
-    int drawCount = 0;
     class SceneItem* item = nullptr;
     // The nodes of the object being synchronised.
     SceneNodes* nodes = nullptr;

@@ -136,7 +136,6 @@ void syncTexturedContent(
             node = new TintNode;
         node->set(gpu, rect, texture->regionInRoot(), object.tint(), object.brightness(), smooth);
         nodes.setContent(node);
-        ++ctx.drawCount;
         return;
     }
     auto* image = dynamic_cast<QSGImageNode*>(nodes.content);
@@ -150,12 +149,16 @@ void syncTexturedContent(
     image->setFiltering(smooth ? QSGTexture::Linear : QSGTexture::Nearest);
     // Linked only once complete: the renderer looks at a node as soon as it joins.
     nodes.setContent(image);
-    ++ctx.drawCount;
 }
 
 QSGNode* SceneSync::topNode(const DisplayObject& object)
 {
     return object.nodes_ ? object.nodes_->transform : nullptr;
+}
+
+int SceneSync::draws(const DisplayObject& object)
+{
+    return object.nodes_ ? object.nodes_->draws : 0;
 }
 
 bool SceneSync::sync(DisplayObject& o, SyncContext& ctx, int generation)
@@ -211,12 +214,13 @@ bool SceneSync::sync(DisplayObject& o, SyncContext& ctx, int generation)
     ctx.nodes = &n;
     if (dirty & DisplayObject::ContentDirty)
         o.syncContent(ctx);
-    else if (n.content)
-        ++ctx.drawCount;
+    n.draws = n.content ? 1 : 0;
 
     if (auto* container = dynamic_cast<Container*>(&o)) {
-        for (const auto& child : container->children_)
+        for (const auto& child : container->children_) {
             relink = sync(*child, ctx, generation) || relink;
+            n.draws += child->nodes_->draws;
+        }
         if (relink || (dirty & DisplayObject::ChildrenDirty)) {
             QSGNode* holder = n.holder();
             while (QSGNode* child = holder->firstChild()) {
@@ -236,6 +240,8 @@ bool SceneSync::sync(DisplayObject& o, SyncContext& ctx, int generation)
             }
         }
     }
+    if (!o.visible() || o.alpha() <= 0)
+        n.draws = 0;
     o.dirty_ = 0;
     o.subtreeDirty_ = false;
     return fresh;

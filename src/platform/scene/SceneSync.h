@@ -16,6 +16,8 @@ public:
     static bool sync(DisplayObject& object, SyncContext& ctx, int generation);
     // The object's top node, or nullptr before its first sync.
     static QSGNode* topNode(const DisplayObject& object);
+    // How many pictures and rectangles the subtree draws.
+    static int draws(const DisplayObject& object);
     // Deletes the nodes of the subtree and of every retired object.
     static void releaseAll(DisplayObject& object);
     static void deleteRetired();

@@ -61,6 +61,23 @@ TEST_F(Render, AStillSceneDrawsNoFramesAndAChangeDrawsOne)
     EXPECT_EQ(scene().engine().framesDrawn(), before + 1);
 }
 
+TEST_F(Render, TheDrawCountCoversSubtreesThatDidNotChange)
+{
+    auto& root = scene().root();
+    auto still = root.addChild(make<Container>());
+    for (int i = 0; i < 3; ++i)
+        still->addChild(make<Quad>(5, 5))->setX(10 * i);
+    auto moving = root.addChild(make<Quad>(5, 5));
+    auto hidden = root.addChild(make<Quad>(5, 5));
+    scene().stepFrames(1);
+    EXPECT_EQ(scene().engine().drawCount(), 5);
+
+    hidden->setVisible(false);
+    moving->setY(30);
+    scene().stepFrames(1);
+    EXPECT_EQ(scene().engine().drawCount(), 4);
+}
+
 TEST_F(Render, ForcedRedrawsSwitchesAndStopDecideWhatIsDrawn)
 {
     auto& engine = scene().engine();

@@ -1,6 +1,8 @@
 // Draws the sample scene once and saves it as a PNG, with a line per probe, under the
 // back end the environment chooses. Under Xvfb with xcb that is OpenGL:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" scene_snapshot out.png
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("scene.png");
 
+    QDir().mkpath(QFileInfo(out).absolutePath());
     platform::Clock::instance().setManual(true);
     QQuickWindow window;
     window.resize(360, 640);
