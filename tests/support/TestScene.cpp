@@ -95,6 +95,8 @@ TestScene::TestScene()
     // Qt Quick holds finger moves back until the next rendered frame and merges them;
     // tests want each move delivered when it is made.
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    // The application and the window stay until the process ends, as the engine does:
+    // tearing them down at exit would race the engine's own final clean-up.
     if (!QGuiApplication::instance()) {
         static int argc = 1;
         static char name[] = "quillory-test";
@@ -109,7 +111,7 @@ TestScene::TestScene()
     engine.attachTo(window_->contentItem());
     engine.setViewport(QRectF(0, 0, kWidth, kHeight));
     engine.start();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure); // gtest owns it
     stepFrames(1);
 }
 

@@ -19,8 +19,9 @@ namespace {
 
 std::vector<SceneNodes*>& retired()
 {
-    static std::vector<SceneNodes*> list;
-    return list;
+    // Never destroyed: objects freed by the final flush at exit still retire their nodes.
+    static auto* list = new std::vector<SceneNodes*>;
+    return *list;
 }
 
 // Our nodes belong to their display objects, not to their parent nodes, so that a

@@ -8,16 +8,17 @@ namespace platform {
 namespace {
 quint64 nextId = 1;
 
+// Never destroyed: textures freed by the final flush at exit still sign off.
 std::vector<Texture*>& registry()
 {
-    static std::vector<Texture*> list;
-    return list;
+    static auto* list = new std::vector<Texture*>;
+    return *list;
 }
 
 std::vector<quint64>& releasedIds()
 {
-    static std::vector<quint64> ids;
-    return ids;
+    static auto* ids = new std::vector<quint64>;
+    return *ids;
 }
 } // namespace
 

@@ -235,15 +235,17 @@ TEST_F(Render, ASceneMovedToANewWindowIsBuiltAgainThere)
 {
     sample::build(scene().root());
     scene().stepFrames(1);
-    auto* other = new QQuickWindow;
-    other->resize(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
-    other->show();
-    scene().engine().attachTo(other->contentItem());
-    scene().engine().forceRedraw();
-    scene().stepFrames(1);
-    const QImage shot = other->grabWindow();
-    scene().engine().attachTo(scene().window()->contentItem());
-    delete other;
+    QImage shot;
+    {
+        QQuickWindow other;
+        other.resize(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
+        other.show();
+        scene().engine().attachTo(other.contentItem());
+        scene().engine().forceRedraw();
+        scene().stepFrames(1);
+        shot = other.grabWindow();
+        scene().engine().attachTo(scene().window()->contentItem());
+    }
     scene().stepFrames(1);
     for (const auto& probe : sample::probes())
         EXPECT_LE(distance(shot.pixel(probe.at), probe.expected), kTolerance) << probe.what;
