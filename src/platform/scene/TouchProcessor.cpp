@@ -187,6 +187,8 @@ void TouchProcessor::cancelAll()
             end(t.id, t.global);
     dispatch();
     touches_.clear();
+    // A tap after the break starts a new count.
+    lastTapMs_ = -1;
 }
 
 void TouchProcessor::dispatch()

@@ -69,6 +69,7 @@ private:
 TEST(Lifetime, AViewRemovedInsideItsOwnTapIsFreedAndItsCallbacksDropped)
 {
     scene().reset();
+    PendingRequest::replies = ClosingCard::lateCalls = ClosingCard::lateReplies = 0;
     const int before = liveObjectCount();
     scene().root().addChild(make<ClosingCard>());
     scene().stepFrames(1);
