@@ -96,7 +96,8 @@ TEST_F(Render, ForcedRedrawsSwitchesAndStopDecideWhatIsDrawn)
     // A stopped engine draws nothing and raises no "enterFrame", even with changes.
     int enterFrames = 0;
     auto quad = scene().root().addChild(make<Quad>(5, 5));
-    engine.stage().addEventListener(DisplayObject::kEnterFrame, guarded(quad, [&] { ++enterFrames; }));
+    auto owner = make<Container>();
+    engine.stage().addEventListener(DisplayObject::kEnterFrame, guarded(owner, [&] { ++enterFrames; }));
     engine.stop();
     drawn = engine.framesDrawn();
     quad->setX(30);
@@ -114,7 +115,8 @@ TEST_F(Render, TexturesReportTheirUploadAndDrawNothingOnceDisposed)
     auto texture = sample::whiteSquare();
     int uploads = 0;
     auto image = scene().root().addChild(make<Image>(texture));
-    texture->uploaded.connect(guarded(image, [&] { ++uploads; }));
+    auto owner = make<Container>();
+    texture->uploaded.connect(guarded(owner, [&] { ++uploads; }));
     image->setTint(0x0000FF);
     scene().stepFrames(2);
     EXPECT_EQ(uploads, 1);
@@ -215,11 +217,12 @@ TEST_F(Render, TexturesComeBackAfterALostContext)
     auto second = scene().root().addChild(make<Image>(dropped));
     second->setX(100);
     int hooks = 0, restored = 0;
-    dropped->setRestoreHook(guarded(second, [&] {
+    auto owner = make<Container>();
+    dropped->setRestoreHook(guarded(owner, [&] {
         ++hooks;
         dropped->update(green);
     }));
-    scene().engine().contextRestored.connect(guarded(second, [&] { ++restored; }));
+    scene().engine().contextRestored.connect(guarded(owner, [&] { ++restored; }));
     scene().stepFrames(2);
 
     scene().engine().loseContext();

@@ -78,7 +78,9 @@ TEST_F(Touches, ATouchStaysWithItsObjectAndBubbles)
 TEST_F(Touches, TheStageHearsEveryTouchAndCountsTaps)
 {
     std::vector<int> taps;
-    scene().stage().addEventListener(DisplayObject::kTouch, guarded(button, [&](const TouchEvent& e) {
+    // The listener lives as long as this test's own owner, not the stage's.
+    auto owner = make<Container>();
+    scene().stage().addEventListener(DisplayObject::kTouch, guarded(owner, [&](const TouchEvent& e) {
         if (const Touch* t = e.touch(&scene().stage(), Phase::Ended))
             taps.push_back(t->tapCount);
     }));
@@ -116,7 +118,8 @@ TEST_F(Touches, CtrlWithTheMouseAddsAMirroredFinger)
 {
     scene().engine().simulateMultitouch = true;
     std::vector<QPointF> fingers;
-    scene().stage().addEventListener(DisplayObject::kTouch, guarded(button, [&](const TouchEvent& e) {
+    auto owner = make<Container>();
+    scene().stage().addEventListener(DisplayObject::kTouch, guarded(owner, [&](const TouchEvent& e) {
         if (fingers.empty() && e.touch(&scene().stage(), Phase::Began))
             for (const auto& t : e.allTouches())
                 fingers.push_back(t.global);
