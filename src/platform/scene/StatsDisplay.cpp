@@ -22,7 +22,7 @@ void StatsDisplay::construct()
 
 void StatsDisplay::show(double fps, int drawCount, double memoryMb)
 {
-    text_->setText(QStringLiteral("FPS: %1\nDRW: %2\nMEM: %3")
+    text_->setText(QStringLiteral("%1 fps\n%2 drawn\n%3 MB")
                        .arg(fps, 0, 'f', 1)
                        .arg(drawCount)
                        .arg(memoryMb, 0, 'f', 1));

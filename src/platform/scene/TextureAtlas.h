@@ -1,5 +1,6 @@
-// The named regions of one texture, read from an atlas description:
-//   <TextureAtlas imagePath=""><SubTexture name="btn_a" x="0" y="0" width="64" height="32"/></TextureAtlas>
+// The named regions of one texture, read from an atlas description in which every
+// element with a name and a rectangle is a region:
+//   <atlas imagePath=""><frame name="btn_a" x="0" y="0" width="64" height="32"/></atlas>
 // The atlas holds its texture; the regions it hands out hold it as well.
 #pragma once
 

@@ -165,7 +165,7 @@ TEST_F(Render, TheStatisticsDisplayShowsFramesASecond)
     scene().stepFrames(31);
     const auto texts = scene().texts();
     ASSERT_FALSE(texts.empty());
-    EXPECT_TRUE(texts.back().text.startsWith(QStringLiteral("FPS: 60.0"))) << texts.back().text;
+    EXPECT_TRUE(texts.back().text.startsWith(QStringLiteral("60.0 fps"))) << texts.back().text;
     EXPECT_EQ(texts.back().rect.left(), 8) << "scaled by 2 from its 4-pixel margin";
     scene().engine().showStatistics(false);
     scene().stepFrames(1);

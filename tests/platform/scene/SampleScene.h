@@ -37,10 +37,10 @@ inline Ref<TextureAtlas> twoColourAtlas()
     }
     Bitmap bitmap(sheet,
         {{QStringLiteral("YELLOW"), QRectF(4, 8, 24, 16)}, {QStringLiteral("CYAN"), QRectF(36, 8, 24, 16)}});
-    return make<TextureAtlas>(Texture::fromBitmap(bitmap), QStringLiteral(R"(<TextureAtlas imagePath="">
-            <SubTexture name="yellow" x="0" y="0" width="32" height="32"/>
-            <SubTexture name="cyan" x="32" y="0" width="32" height="32"/>
-        </TextureAtlas>)"));
+    return make<TextureAtlas>(Texture::fromBitmap(bitmap), QStringLiteral(R"(<atlas imagePath="">
+            <frame name="yellow" x="0" y="0" width="32" height="32"/>
+            <frame name="cyan" x="32" y="0" width="32" height="32"/>
+        </atlas>)"));
 }
 
 inline Ref<Texture> whiteSquare()
