@@ -220,6 +220,9 @@ QSGNode* SceneItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (!limitsRead_)
         readLimits();
     SceneSync::deleteRetired();
+    // Copies of disposed textures leave the cache now and are freed after the tree has
+    // let go of them; a texture given new pixels since is uploaded afresh.
+    freeReleasedTextures();
 
     SyncContext ctx;
     ctx.window = window();
@@ -232,7 +235,6 @@ QSGNode* SceneItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     // After the tree, so that tinted copies are made while the pixels are still there,
     // and so that no node shows a texture by the time it is freed.
     uploadTextures(ctx);
-    freeReleasedTextures();
     for (QSGTexture* t : std::exchange(trash_, {}))
         delete t;
     QSGNode* top = SceneSync::topNode(stage);

@@ -126,6 +126,19 @@ TEST_F(Render, TexturesReportTheirUploadAndDrawNothingOnceDisposed)
     texture->dispose();
     scene().stepFrames(1);
     EXPECT_LE(distance(pixelAt({20, 20}), 0xFFFFFF), kTolerance) << "the window's clear colour shows through";
+
+    // New pixels bring a disposed texture back, also in the frame its old copy goes.
+    auto plain = scene().root().addChild(make<Image>(texture));
+    plain->setX(50);
+    QImage blue(40, 40, QImage::Format_ARGB32_Premultiplied);
+    blue.fill(QColor(0x0000FF));
+    texture->update(blue);
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({70, 20}), 0x0000FF), kTolerance) << "back after a frame apart";
+    texture->dispose();
+    texture->update(blue);
+    scene().stepFrames(1);
+    EXPECT_LE(distance(pixelAt({70, 20}), 0x0000FF), kTolerance) << "back within the same frame";
 }
 
 TEST_F(Render, NewTintsAndNewPixelsShowOnTheNextFrame)
