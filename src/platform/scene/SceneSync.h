@@ -1,0 +1,28 @@
+// Mirrors the display tree into scene-graph nodes, visiting only subtrees that changed.
+// Private to the scene; runs inside the scene item's sync.
+#pragma once
+
+class QSGNode;
+
+namespace platform {
+
+class DisplayObject;
+struct SyncContext;
+
+class SceneSync
+{
+public:
+    // Returns true when the object's top node was made anew (its parent must re-link it).
+    static bool sync(DisplayObject& object, SyncContext& ctx, int generation);
+    // The object's top node, or nullptr before its first sync.
+    static QSGNode* topNode(const DisplayObject& object);
+    // How many pictures and rectangles the subtree draws.
+    static int draws(const DisplayObject& object);
+    // Deletes the nodes of the subtree and of every retired object.
+    static void releaseAll(DisplayObject& object);
+    static void deleteRetired();
+    // Marks the whole subtree for a full sync.
+    static void markAll(DisplayObject& object);
+};
+
+} // namespace platform

@@ -1,0 +1,302 @@
+#include "support/TestScene.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPointingDevice>
+#include <QTest>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Object.h"
+
+// Font lookup keeps a cache for the life of the process that the leak checker would
+// otherwise report at exit; it is not ours to free.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
+namespace testing_support {
+
+namespace {
+
+TestScene* sceneInstance = nullptr;
+
+QString artifactsDir()
+{
+    QString dir = qEnvironmentVariable("QUILLORY_TEST_ARTIFACTS");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("quillory-test-artifacts"));
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Every failing test leaves a picture of the screen it failed on.
+class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
+{
+    void OnTestEnd(const ::testing::TestInfo& info) override
+    {
+        if (!info.result()->Failed() || !TestScene::exists())
+            return;
+        const QString name
+            = QString::fromUtf8(info.test_suite_name()) % QLatin1Char('.') % QString::fromUtf8(info.name());
+        const QString path
+            = scene().saveScreenshot(QString(name).replace(QLatin1Char('/'), QLatin1Char('_')));
+        std::printf("screenshot of the failure: %s\n", qPrintable(path));
+    }
+};
+
+QPointingDevice* touchDevice()
+{
+    static QPointingDevice* device = QTest::createTouchDevice();
+    return device;
+}
+
+void collectTexts(
+    const platform::DisplayObject& o, const QTransform& parentToStage, QRectF clip, QList<ShownText>& out)
+{
+    if (!o.visible() || o.alpha() <= 0)
+        return;
+    const QTransform toStage = o.localMatrix() * parentToStage;
+    if (o.mask())
+        clip = clip.intersected(toStage.mapRect(*o.mask()));
+    if (clip.isEmpty())
+        return;
+    if (!o.disposed())
+        for (const auto& text : o.drawnTexts()) {
+            const QRectF r = toStage.mapRect(text.rect).intersected(clip);
+            if (!r.isEmpty())
+                out.append({text.text, r});
+        }
+    if (auto* container = dynamic_cast<const platform::Container*>(&o))
+        for (const auto& child : container->children())
+            collectTexts(*child, toStage, clip, out);
+}
+
+} // namespace
+
+bool TestScene::exists()
+{
+    return sceneInstance != nullptr;
+}
+
+TestScene& TestScene::instance()
+{
+    if (!sceneInstance)
+        sceneInstance = new TestScene; // lives as long as the program
+    return *sceneInstance;
+}
+
+TestScene::TestScene()
+{
+    platform::Engine::prepareProcess();
+    // Qt Quick holds finger moves back until the next rendered frame and merges them;
+    // tests want each move delivered when it is made.
+    qputenv("QML_NO_TOUCH_COMPRESSION", "1");
+    // The application and the window stay until the process ends, as the engine does:
+    // tearing them down at exit would race the engine's own final clean-up.
+    if (!QGuiApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "quillory-test";
+        static char* argv[] = {name, nullptr};
+        new QGuiApplication(argc, argv);
+    }
+    platform::Clock::instance().setManual(true);
+    window_ = new QQuickWindow;
+    window_->resize(kWidth, kHeight);
+    window_->show();
+    auto& engine = platform::Engine::instance();
+    engine.attachTo(window_->contentItem());
+    engine.setViewport(QRectF(0, 0, kWidth, kHeight));
+    engine.start();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure); // gtest owns it
+    stepFrames(1);
+}
+
+platform::Engine& TestScene::engine()
+{
+    return platform::Engine::instance();
+}
+
+platform::Stage& TestScene::stage()
+{
+    return engine().stage();
+}
+
+platform::Container& TestScene::root()
+{
+    return *engine().root();
+}
+
+void TestScene::reset()
+{
+    auto& e = engine();
+    e.cancelTouches();
+    root().removeChildren();
+    e.multitouch = false;
+    e.simulateMultitouch = false;
+    e.setSkipUnchangedFrames(true);
+    e.showStatistics(false);
+    if (!e.running())
+        e.start();
+    stepFrames(1);
+    platform::flushDeferredDeletes();
+}
+
+void TestScene::stepFrames(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        platform::Clock::instance().stepFrames(1);
+        QCoreApplication::processEvents();
+        // Rendering here rather than on Qt's update timer keeps the frames exact.
+        window_->grabWindow();
+        QCoreApplication::processEvents();
+        platform::flushDeferredDeletes();
+    }
+}
+
+void TestScene::advance(int ms)
+{
+    platform::Clock::instance().advance(ms);
+    QCoreApplication::processEvents();
+    platform::flushDeferredDeletes();
+}
+
+QPoint TestScene::toWindow(QPointF stagePoint) const
+{
+    return platform::Engine::instance().stageToWindow(stagePoint).toPoint();
+}
+
+void TestScene::press(QPointF at, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(window_, Qt::LeftButton, modifiers, toWindow(at));
+}
+
+void TestScene::move(QPointF at, Qt::KeyboardModifiers modifiers)
+{
+    // QTest moves without a button; a real drag carries the pressed button.
+    QMouseEvent event(QEvent::MouseMove, toWindow(at), window_->mapToGlobal(toWindow(at)), Qt::NoButton,
+        Qt::LeftButton, modifiers);
+    QGuiApplication::sendEvent(window_, &event);
+}
+
+void TestScene::release(QPointF at, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseRelease(window_, Qt::LeftButton, modifiers, toWindow(at));
+}
+
+void TestScene::tap(QPointF at)
+{
+    press(at);
+    release(at);
+    stepFrames(1);
+}
+
+void TestScene::tap(const platform::DisplayObject& object)
+{
+    tap(object.bounds(nullptr).center());
+}
+
+bool TestScene::tapText(const QString& text)
+{
+    const auto rect = textRect(text);
+    if (!rect)
+        return false;
+    tap(rect->center());
+    return true;
+}
+
+void TestScene::drag(QPointF from, QPointF to, int steps)
+{
+    press(from);
+    stepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        move(from + (to - from) * (double(i) / steps));
+        stepFrames(1);
+    }
+    release(to);
+    stepFrames(1);
+}
+
+void TestScene::drag(const platform::DisplayObject& object, QPointF by, int steps)
+{
+    const QPointF from = object.bounds(nullptr).center();
+    drag(from, from + by, steps);
+}
+
+void TestScene::wheel(QPointF at, QPoint angleDelta)
+{
+    QWheelEvent event(QPointF(toWindow(at)), window_->mapToGlobal(QPointF(toWindow(at))), QPoint(),
+        angleDelta, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(window_, &event);
+}
+
+void TestScene::pinch(QPointF center, double fromDistance, double toDistance, int steps)
+{
+    auto points = [&](double distance) {
+        const QPointF half(distance / 2, 0);
+        return std::pair{toWindow(center - half), toWindow(center + half)};
+    };
+    auto [a, b] = points(fromDistance);
+    QTest::touchEvent(window_, touchDevice()).press(0, a, window_).press(1, b, window_);
+    stepFrames(1);
+    for (int i = 1; i <= steps; ++i) {
+        auto [ma, mb] = points(fromDistance + (toDistance - fromDistance) * (double(i) / steps));
+        QTest::touchEvent(window_, touchDevice()).move(0, ma, window_).move(1, mb, window_);
+        stepFrames(1);
+        a = ma;
+        b = mb;
+    }
+    QTest::touchEvent(window_, touchDevice()).release(0, a, window_).release(1, b, window_);
+    stepFrames(1);
+}
+
+void TestScene::type(const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QGuiApplication::sendEvent(window_, &press);
+        QGuiApplication::sendEvent(window_, &release);
+    }
+    QCoreApplication::processEvents();
+}
+
+QList<ShownText> TestScene::texts() const
+{
+    QList<ShownText> out;
+    const auto& s = platform::Engine::instance().stage();
+    collectTexts(s, QTransform(), QRectF(0, 0, s.stageWidth(), s.stageHeight()), out);
+    return out;
+}
+
+bool TestScene::shows(const QString& text) const
+{
+    return textRect(text).has_value();
+}
+
+std::optional<QRectF> TestScene::textRect(const QString& text) const
+{
+    const auto all = texts();
+    // The topmost match is the one a finger would reach.
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (it->text == text)
+            return it->rect;
+    return std::nullopt;
+}
+
+QImage TestScene::grab()
+{
+    return window_->grabWindow();
+}
+
+QString TestScene::saveScreenshot(const QString& name)
+{
+    const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
+    grab().save(path);
+    return path;
+}
+
+} // namespace testing_support
