@@ -51,10 +51,12 @@ TEST(LaunchOptions, GoodAndBadCommandLines)
         SCOPED_TRACE(row.arguments.join(' ').toStdString());
         const auto options = parse(row.arguments);
         EXPECT_EQ(options.exitCode(), row.exitCode);
-        if (*row.messagePart)
+        if (*row.messagePart) {
             EXPECT_TRUE(options.message.contains(QString::fromUtf8(row.messagePart))) << options.message;
-        if (row.exitCode != 0)
+        }
+        if (row.exitCode != 0) {
             EXPECT_TRUE(options.message.contains("Try 'quillory --help'")) << options.message;
+        }
     }
 }
 

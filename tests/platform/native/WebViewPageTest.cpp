@@ -140,6 +140,7 @@ TEST_F(WebViewPage, APageFromOutsideCannotLeadToALocalFile)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    ensureNativeTestApp();
+    if (!::testing::GTEST_FLAG(list_tests))
+        ensureNativeTestApp();
     return RUN_ALL_TESTS();
 }
