@@ -11,8 +11,10 @@ trap 'rm -rf "$storage"' EXIT
 export QT_QPA_PLATFORM=xcb
 unset QT_QUICK_BACKEND
 export QSG_INFO=1
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0"
+# Memory errors fail the run; leaks are the tests' business. Under X the system's GL driver
+# and bus libraries keep memory past exit from modules that are already unloaded, which
+# no suppression can name.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
     "$1" --storage "$2" --size 414x736 >"$3" 2>&1 &
