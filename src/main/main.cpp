@@ -64,7 +64,7 @@ void attachScene(Window& window)
 void passLinksToTheApp(SingleInstance& instance, Window& window)
 {
     instance.received.connect(detached([&window](const QString& link) {
-        window.show();
+        window.bringToFront();
         if (!link.isEmpty())
             AppLifecycle::instance().invoke({link}, QStringLiteral("invoke"));
     }));

@@ -1,8 +1,8 @@
 // A native text-entry field floating over the scene: keyboard, caret, selection and
 // masking come from the system, not from the scene.
 //
-// Made with make<NativeTextField>(multiline) and held by the widget that draws its
-// background. Positions and font sizes are in scene pixels; the field converts them for
+// Made with make<NativeTextField>(lines), once the window exists, and held by the widget
+// that draws its background. Positions and font sizes are in scene pixels; the field converts them for
 // the window. It lives on the current window's native layer while attached; hiding it
 // keeps its text.
 #pragma once

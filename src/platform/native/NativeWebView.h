@@ -1,7 +1,8 @@
 // The system's web view laid over the scene at a rectangle in scene pixels: it loads one
 // address, reports where it is and how loading went, goes back and stops.
 //
-// Made with make<NativeWebView>() by the overlay that shows it; dispose() closes it.
+// Made with make<NativeWebView>(), once the window exists, by the overlay that shows it;
+// dispose() closes it.
 // Pages come from outside the app, so only http and https are ever loaded: a link or a
 // script that leads to a local file, or to any other scheme, is refused.
 #pragma once

@@ -132,6 +132,8 @@ Window::Window(const Options& options)
     QObject::connect(d_->view.get(), &QWindow::activeChanged, d_.get(),
         [view = d_->view.get()] { AppLifecycle::instance().windowFocused(view->isActive()); });
 
+    // The scene holds the focus until a text field takes it.
+    d_->sceneLayer->forceActiveFocus();
     Device::instance().setFullScreenSize(sceneSize());
     currentWindow = this;
 }
@@ -152,7 +154,15 @@ Window* Window::current()
 void Window::show()
 {
     d_->view->show();
-    d_->sceneLayer->forceActiveFocus();
+}
+
+void Window::bringToFront()
+{
+    if (d_->view->windowState() == Qt::WindowMinimized)
+        d_->view->showNormal();
+    d_->view->show();
+    d_->view->raise();
+    d_->view->requestActivate();
 }
 
 void Window::close()

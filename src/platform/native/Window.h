@@ -37,6 +37,8 @@ public:
     static Window* current();
 
     void show();
+    // Restores, raises and activates the window (a second start of the program asked).
+    void bringToFront();
     void close();
 
     QSize logicalSize() const;
