@@ -94,7 +94,7 @@ Window::Window(const Options& options)
     : d_(std::make_unique<Private>())
 {
     // Text entry and dialogs look like the light Material of the design.
-    if (QQuickStyle::name().isEmpty())
+    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
     if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_MATERIAL_THEME"))
         qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Light");

@@ -5,6 +5,7 @@
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QQuickItem>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -22,31 +23,40 @@ inline void PrintTo(const QUrl& url, std::ostream* os)
 
 namespace {
 
-// Serves one page for every request, on 127.0.0.1 only.
+// Serves pages by path, on 127.0.0.1 only; an unknown path gets the page for "/".
 class PageServer
 {
 public:
-    explicit PageServer(QByteArray page)
-        : page_(std::move(page))
+    explicit PageServer(QHash<QByteArray, QByteArray> pages)
+        : pages_(std::move(pages))
     {
         server_.listen(QHostAddress::LocalHost);
         QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] {
             while (QTcpSocket* s = server_.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
-                    s->readAll();
-                    s->write(
-                        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
-                        + QByteArray::number(page_.size()) + "\r\n\r\n" + page_);
-                    s->disconnectFromHost();
-                });
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] { answer(s); });
                 QObject::connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
         });
     }
-    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server_.serverPort())); }
+    explicit PageServer(QByteArray page)
+        : PageServer(QHash<QByteArray, QByteArray>{{"/", std::move(page)}})
+    { }
+    QUrl url(const QString& path = "/") const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(path));
+    }
 
 private:
-    QByteArray page_;
+    void answer(QTcpSocket* s)
+    {
+        const QList<QByteArray> requestLine = s->readAll().split('\n').value(0).split(' ');
+        const QByteArray page = pages_.value(requestLine.value(1), pages_.value("/"));
+        s->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\nContent-Length: "
+            + QByteArray::number(page.size()) + "\r\n\r\n" + page);
+        s->disconnectFromHost();
+    }
+
+    QHash<QByteArray, QByteArray> pages_;
     QTcpServer server_;
 };
 
@@ -135,6 +145,45 @@ TEST_F(WebViewPage, APageFromOutsideCannotLeadToALocalFile)
     EXPECT_FALSE(leaked());
     EXPECT_EQ(events->loaded.value(0), server.url());
     EXPECT_EQ(view->location(), server.url());
+}
+
+TEST_F(WebViewPage, ItReportsWhereItGoesAndGoesBack)
+{
+    PageServer server({{"/", "<html><head><title>first</title></head><body></body></html>"},
+        {"/second", "<html><head><title>second</title></head><body></body></html>"}});
+    const auto loaded
+        = [&](const QUrl& url) { return waitUntil([&] { return events->loaded.contains(url); }, 30000); };
+    ASSERT_TRUE(view->loadUrl(server.url()));
+    ASSERT_TRUE(loaded(server.url()));
+    EXPECT_FALSE(view->canGoBack());
+    ASSERT_TRUE(view->loadUrl(server.url("/second")));
+    ASSERT_TRUE(loaded(server.url("/second")));
+    EXPECT_EQ(view->location(), server.url("/second"));
+    EXPECT_EQ(events->locations, (QList<QUrl>{server.url(), server.url("/second")}));
+    EXPECT_TRUE(events->errors.isEmpty());
+
+    ASSERT_TRUE(view->canGoBack());
+    view->goBack();
+    EXPECT_TRUE(
+        waitUntil([&] { return view->location() == server.url() && events->title == "first"; }, 30000))
+        << "at " << view->location().toString() << ", showing " << events->title;
+}
+
+TEST_F(WebViewPage, ItStandsAtItsRectangleInScenePixels)
+{
+    window.reset();
+    view->dispose();
+    window = std::make_unique<Window>(Window::Options{QSize(400, 700), 2});
+    view = make<NativeWebView>();
+    view->setViewPort({40, 100, 720, 1200});
+    view->attach();
+    QQuickItem* control = view->control();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->mapRectToScene(QRectF(QPointF(), control->size())), QRectF(20, 50, 360, 600));
+    EXPECT_TRUE(view->attached());
+    view->dispose();
+    EXPECT_TRUE(view->disposed());
+    EXPECT_FALSE(view->loadUrl(QUrl("https://example.test/"))) << "a closed view loads nothing";
 }
 
 int main(int argc, char** argv)

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -71,6 +72,7 @@ TEST_F(WindowTest, APhoneOfNineBySixteenFitsTheScreenAndTheStageIsInDevicePixels
     EXPECT_DOUBLE_EQ(Device::instance().screenDpi(), 401);
     EXPECT_DOUBLE_EQ(window.sceneLayer()->width(), 1242);
     EXPECT_EQ(window.sceneLayer()->mapRectToScene(QRectF(0, 0, 1242, 2208)), QRectF(0, 0, 414, 736));
+    EXPECT_EQ(QQuickStyle::name(), "Material") << "text entry and dialogs in the design's light Material";
 }
 
 TEST_F(WindowTest, EscapeIsTheBackKeyAndUnhandledItLeavesTheApp)
