@@ -1,0 +1,111 @@
+// The program: reads the command line, makes sure one app runs per user and storage
+// folder, opens the phone window and runs until it is closed.
+#include <QDir>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "platform/base/Clock.h"
+#include "platform/base/Object.h"
+#include "platform/native/AppLifecycle.h"
+#include "platform/native/Device.h"
+#include "platform/native/LaunchOptions.h"
+#include "platform/native/NativeSetup.h"
+#include "platform/native/SingleInstance.h"
+#include "platform/native/Window.h"
+
+using namespace platform;
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onTerminate(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
+}
+
+// SIGTERM and SIGINT end the run like closing the window does, so that a terminated run
+// still exits cleanly (and with 0).
+void quitOnTerminate(QGuiApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
+        app.quit();
+    });
+    std::signal(SIGTERM, onTerminate);
+    std::signal(SIGINT, onTerminate);
+}
+
+int report(const LaunchOptions& options)
+{
+    const QByteArray text = options.message.toLocal8Bit();
+    std::fputs(text.constData(), options.exitCode() == 0 ? stdout : stderr);
+    if (!text.endsWith('\n'))
+        std::fputc('\n', options.exitCode() == 0 ? stdout : stderr);
+    return options.exitCode();
+}
+
+// The scene engine attaches its item to window.sceneLayer() here; until a scene exists
+// the window shows a placeholder.
+void attachScene(Window& window)
+{
+    window.showPlaceholderScene();
+}
+
+void passLinksToTheApp(SingleInstance& instance, Window& window)
+{
+    instance.received.connect(detached([&window](const QString& link) {
+        window.bringToFront();
+        if (!link.isEmpty())
+            AppLifecycle::instance().invoke({link}, QStringLiteral("invoke"));
+    }));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const LaunchOptions options = LaunchOptions::parse(arguments);
+    if (options.action != LaunchOptions::Action::Run)
+        return report(options);
+    LaunchOptions::setCurrent(options);
+
+    prepareNativeLayer();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Quillory"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+
+    QDir().mkpath(options.storage);
+    SingleInstance instance(SingleInstance::serverNameFor(options.storage));
+    if (instance.handOver(options.link))
+        return 0;
+    if (!instance.listen())
+        std::fputs("quillory: links from other starts cannot reach this one\n", stderr);
+
+    Device::instance().setSystem(options.os);
+    Window window(Window::Options{options.size});
+    attachScene(window);
+    passLinksToTheApp(instance, window);
+    if (!options.link.isEmpty())
+        AppLifecycle::instance().invoke({options.link}, QStringLiteral("launch"));
+
+    quitOnTerminate(app);
+    Clock::instance().startRealTime();
+    window.show();
+    const int code = QGuiApplication::exec();
+    Clock::instance().stopRealTime();
+    flushDeferredDeletes();
+    return code;
+}
