@@ -8,6 +8,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "main/StartScene.h"
+#include "platform/art/EmbeddedArt.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
 #include "platform/native/AppLifecycle.h"
@@ -16,6 +18,7 @@
 #include "platform/native/NativeSetup.h"
 #include "platform/native/SingleInstance.h"
 #include "platform/native/Window.h"
+#include "platform/scene/Engine.h"
 
 using namespace platform;
 
@@ -54,11 +57,16 @@ int report(const LaunchOptions& options)
     return options.exitCode();
 }
 
-// The scene engine attaches its item to window.sceneLayer() here; until a scene exists
-// the window shows a placeholder.
-void attachScene(Window& window)
+// The scene fills the window's scene layer; its first frame is drawn once the clock runs.
+void attachScene(Window& window, const LaunchOptions& options)
 {
-    window.showPlaceholderScene();
+    Engine& engine = Engine::instance();
+    engine.simulateMultitouch = true;
+    engine.attachTo(window.sceneLayer());
+    engine.start();
+    if (options.debug)
+        engine.showStatistics(true);
+    showStartScene(engine);
 }
 
 void passLinksToTheApp(SingleInstance& instance, Window& window)
@@ -83,6 +91,7 @@ int main(int argc, char** argv)
     LaunchOptions::setCurrent(options);
 
     prepareNativeLayer();
+    Engine::prepareProcess();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Quillory"));
     QGuiApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
@@ -94,9 +103,10 @@ int main(int argc, char** argv)
     if (!instance.listen())
         std::fputs("quillory: links from other starts cannot reach this one\n", stderr);
 
+    registerEmbeddedFonts();
     Device::instance().setSystem(options.os);
     Window window(Window::Options{options.size});
-    attachScene(window);
+    attachScene(window, options);
     passLinksToTheApp(instance, window);
     if (!options.link.isEmpty())
         AppLifecycle::instance().invoke({options.link}, QStringLiteral("launch"));
