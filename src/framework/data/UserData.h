@@ -82,3 +82,24 @@ private:
     QString password_;
     QImage avatar_;
 };
+
+// Defined in the header so that a derived record's table, made in its own file, always
+// finds this one built.
+inline const platform::FieldTable<UserData> UserData::fields{
+    {"id", &UserData::id},
+    {"first_name", &UserData::first_name},
+    {"last_name", &UserData::last_name},
+    {"alias", &UserData::alias},
+    {"email", &UserData::email},
+    {"mobile_phone", &UserData::mobile_phone},
+    {"home_phone", &UserData::home_phone},
+    {"work_phone", &UserData::work_phone},
+    {"address1", &UserData::address1},
+    {"address2", &UserData::address2},
+    {"city", &UserData::city},
+    {"postcode", &UserData::postcode},
+    {"country", &UserData::country},
+    {"avatar_url", &UserData::avatar_url},
+    {"activated", &UserData::activated},
+    {"session_token", &UserData::session_token, platform::FieldFlag::Secret},
+};

@@ -51,9 +51,11 @@ QString textOf(const QDomElement& field)
 {
     QString text;
     for (QDomNode child = field.firstChild(); !child.isNull(); child = child.nextSibling()) {
-        if (child.isCharacterData()) {
-            text += child.toCharacterData().data();
-        } else {
+        if (child.isCDATASection()) {
+            text += child.toCDATASection().data();
+        } else if (child.isText()) {
+            text += child.toText().data();
+        } else if (child.isElement()) {
             QString markup;
             QTextStream stream(&markup);
             child.save(stream, -1);
