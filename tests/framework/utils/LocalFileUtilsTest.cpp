@@ -59,6 +59,11 @@ TEST_F(Files, TextIsWrittenWholeThroughNewFoldersAndReadBack)
     EXPECT_FALSE(LocalFileUtils::loadBytes("a/b"));
     EXPECT_FALSE(LocalFileUtils::fileExists("a/b"));
     EXPECT_TRUE(LocalFileUtils::loadString("a/none.txt").isNull());
+
+    // A write that cannot be made says so and leaves what was there.
+    EXPECT_FALSE(LocalFileUtils::saveString("a/b/c.txt/d.txt", "under a file"));
+    EXPECT_FALSE(LocalFileUtils::saveString("a/b", "over a folder"));
+    EXPECT_EQ(LocalFileUtils::loadString("a/b/c.txt"), "Grüße");
 }
 
 TEST_F(Files, PathsThatLeaveTheStorageDirectoryAreRefused)
