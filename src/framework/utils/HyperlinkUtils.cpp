@@ -38,12 +38,11 @@ public:
                 break;
 
             Found f;
-            const QChar quote = charAt(href + 5);
             f.link.url = valueAt(href + 5, tagEnd);
             if (matching_ == HyperlinkUtils::Matching::AnyCase) {
                 const qsizetype target = find(QStringLiteral("target="), open);
                 if (target >= 0 && target < tagEnd)
-                    f.link.target = valueAt(target + 7, tagEnd, quote);
+                    f.link.target = valueAt(target + 7, tagEnd);
             }
             const auto [label, firstChar] = labelBetween(tagEnd + 1, close);
             f.link.label = label;
@@ -71,14 +70,13 @@ private:
     }
     QChar charAt(qsizetype i) const { return i < html_.size() ? html_.at(i) : QChar(); }
 
-    // An attribute's value from the character after "=": quoted up to the same quote (or the
-    // quote given), or bare up to a blank or the end of the tag.
-    QString valueAt(qsizetype at, qsizetype tagEnd, QChar quoteOverride = {}) const
+    // An attribute's value from the character after "=": quoted up to the same quote, or bare
+    // up to a blank or the end of the tag.
+    QString valueAt(qsizetype at, qsizetype tagEnd) const
     {
-        const QChar q = charAt(at);
-        if (q == QLatin1Char('"') || q == QLatin1Char('\'')) {
-            const QChar closing = quoteOverride.isNull() ? q : quoteOverride;
-            qsizetype end = html_.indexOf(closing, at + 1);
+        const QChar quote = charAt(at);
+        if (quote == QLatin1Char('"') || quote == QLatin1Char('\'')) {
+            qsizetype end = html_.indexOf(quote, at + 1);
             if (end < 0)
                 end = tagEnd;
             return html_.mid(at + 1, end - at - 1);

@@ -55,6 +55,18 @@ TEST_F(HyperlinkTest, AnAnchorInUpperCaseGivesItsAddressTargetAndTheRangeOfItsLa
     EXPECT_EQ(f->text(), "Read our Help pages");
 }
 
+TEST_F(HyperlinkTest, AddressesAndTargetsMayBeQuotedEitherWayOrBare)
+{
+    auto f = field(QStringLiteral(R"(<a href="https://example.com/d" target='_blank'>One</a> )"
+                                  R"(<a href=https://example.com/bare target=_self>Two</a>)"));
+    const auto links = HyperlinkUtils::getHyperlinks(f);
+    ASSERT_EQ(links.size(), 2);
+    EXPECT_EQ(links[0].url, "https://example.com/d");
+    EXPECT_EQ(links[0].target.value_or("none"), "_blank");
+    EXPECT_EQ(links[1].url, "https://example.com/bare");
+    EXPECT_EQ(links[1].target.value_or("none"), "_self");
+}
+
 TEST_F(HyperlinkTest, LabelsLeaveNestedTagsOutAndCountEntitiesAsWritten)
 {
     auto f = field(
