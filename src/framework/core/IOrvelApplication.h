@@ -1,9 +1,9 @@
-// What the framework's scaling, colour and link helpers need of the application object: the
+// What the framework's scaling, colour and link utilities need of the application object: the
 // design size, the display engine's viewport, the screen DPI the platform reports, the
 // operating system, debug mode and the window's orientation.
 //
 // The application object implements it and is registered as current by the start-up; the
-// helpers hold it weakly (the application owns the globals, not the other way round).
+// utilities hold it weakly (the application owns the globals, not the other way round).
 #pragma once
 
 #include <QSizeF>
