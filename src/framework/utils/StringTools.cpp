@@ -1,7 +1,10 @@
 #include "framework/utils/StringTools.h"
 
+#include "framework/utils/HyperlinkUtils.h"
 #include "framework/utils/PlaceholderTexts.h"
 #include "framework/utils/Trig.h"
+#include "platform/art/TextField.h"
+#include "platform/base/Loose.h"
 #include "platform/base/Trace.h"
 
 using namespace platform;
@@ -14,6 +17,11 @@ constexpr double kHour = 60 * kMinute;
 constexpr double kDay = 24 * kHour;
 constexpr double kWeek = 7 * kDay;
 constexpr int kMinimumEmailLength = 6;
+const QString kEllipsis = QStringLiteral("...");
+// Room a field keeps around its text, which the width to fit leaves for it.
+constexpr double kFieldPadding = 10;
+// The characters given up to make room for the ellipsis on a cut line.
+constexpr int kEllipsisRoom = 4;
 
 bool isAsciiLetter(QChar c)
 {
@@ -294,4 +302,34 @@ QString StringTools::getRandomFirstName(bool male, bool female)
 QString StringTools::getRandomSurname()
 {
     return pick(PlaceholderTexts::surnames());
+}
+
+void StringTools::shortenTextField(TextField& tf, double maximum)
+{
+    if (tf.wordWrap()) {
+        const int lines = loose::toInt32(maximum);
+        if (tf.numLines() <= lines)
+            return;
+        const int cut = tf.lineOffset(lines) - kEllipsisRoom;
+        tf.setText(tf.text().left(std::max(cut, 0)) + kEllipsis);
+        return;
+    }
+    if (tf.autoSize() == AutoSize::None) {
+        trace(QStringLiteral("Tesslow - StringTools.shortenTextField :: Error - a field on one line needs an "
+                             "automatic size other than none to be measured"));
+        return;
+    }
+    const double fit = maximum - kFieldPadding;
+    QString candidate = tf.text();
+    while (tf.width() > fit && !candidate.isEmpty()) {
+        tf.setText(candidate + kEllipsis);
+        candidate.chop(1);
+    }
+    tf.setAutoSize(AutoSize::None);
+    tf.setWidth((tf.width() + kFieldPadding) / (tf.scaleX() != 0 ? tf.scaleX() : 1.0));
+}
+
+QList<HyperlinkData> StringTools::getHyperlinks(const Ref<TextField>& textfield)
+{
+    return HyperlinkUtils::getHyperlinks(textfield, HyperlinkUtils::Matching::LowerCaseOnly);
 }

@@ -1,14 +1,21 @@
 // Text helpers shared by the framework and the app: validation of e-mail addresses and phone
 // numbers, global replacement, the text form of records, number, ordinal, name and
-// remaining-time texts, placeholder texts and phone-number formatting. No state.
+// remaining-time texts, placeholder texts, phone-number formatting, and the shortening and
+// link search of art text fields. No state.
 //
 // Lengths and positions count UTF-16 code units. "No text" is a null QString (isNull()).
 // Trace lines go to the trace output only.
 #pragma once
 
+#include <QList>
 #include <QString>
 
+#include "framework/data/HyperlinkData.h"
 #include "framework/utils/ClassUtils.h"
+
+namespace platform {
+class TextField;
+}
 
 class StringTools
 {
@@ -56,6 +63,14 @@ public:
     static QString getTimeRemaining(double ms);
     // By length and prefix: "1234-5678", "+61-4-1234-5678", "(02) 1234-5678".
     static QString formatPhoneNumber(const QString& phone, const QString& separator = QStringLiteral("-"));
+
+    // A field that wraps is cut to its first `maximum` lines, ending in "..."; a field on one
+    // line that sizes itself is cut until it fits `maximum` - 10 pixels, ending in "...", and
+    // then keeps that width. A field on one line of fixed size cannot be measured this way: it
+    // is left alone, with a trace line.
+    static void shortenTextField(platform::TextField& tf, double maximum);
+    // The links of the field, tags matched in lower case only and no target read.
+    static QList<HyperlinkData> getHyperlinks(const platform::Ref<platform::TextField>& textfield);
 
     // No text when both lists are off.
     static QString getRandomFirstName(bool male = true, bool female = true);
