@@ -10,6 +10,8 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
+#include "platform/native/NativeSetup.h"
+#include "platform/native/Window.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -101,14 +103,20 @@ TestScene::TestScene()
         static int argc = 1;
         static char name[] = "quillory-test";
         static char* argv[] = {name, nullptr};
+        platform::prepareNativeLayer();
         new QGuiApplication(argc, argv);
     }
     platform::Clock::instance().setManual(true);
-    window_ = new QQuickWindow;
-    window_->resize(kWidth, kHeight);
-    window_->show();
+    // The app's own window, so that native text fields and the web view lie over the
+    // scene as they do in the program, and typing reaches the field that has the focus.
+    // One scene pixel per window pixel keeps stage and window coordinates alike.
+    auto* window = new platform::Window(platform::Window::Options{QSize(kWidth, kHeight), 1.0});
+    window->show();
+    window_ = window->quickWindow();
+    // Pixel checks read a spot where nothing draws as white.
+    window_->setColor(Qt::white);
     auto& engine = platform::Engine::instance();
-    engine.attachTo(window_->contentItem());
+    engine.attachTo(window->sceneLayer());
     engine.setViewport(QRectF(0, 0, kWidth, kHeight));
     engine.start();
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure); // gtest owns it
