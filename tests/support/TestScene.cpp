@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
@@ -48,6 +49,27 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
             = scene().saveScreenshot(QString(name).replace(QLatin1Char('/'), QLatin1Char('_')));
         std::printf("screenshot of the failure: %s\n", qPrintable(path));
     }
+};
+
+// The window goes before the program ends: a QML engine still alive at exit keeps its
+// objects where the leak checker cannot see them, and would be reported as leaking.
+class CloseWindowAtTheEnd : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit CloseWindowAtTheEnd(platform::Window* window)
+        : window_(window)
+    { }
+
+private:
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        platform::Engine::instance().detach();
+        platform::flushDeferredDeletes();
+        delete std::exchange(window_, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    platform::Window* window_;
 };
 
 QPointingDevice* touchDevice()
@@ -119,7 +141,9 @@ TestScene::TestScene()
     engine.attachTo(window->sceneLayer());
     engine.setViewport(QRectF(0, 0, kWidth, kHeight));
     engine.start();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure); // gtest owns it
+    // gtest owns its listeners.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowAtTheEnd(window));
     stepFrames(1);
 }
 
