@@ -7,9 +7,12 @@
 #include <QTest>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <utility>
 
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
+#include "platform/native/NativeSetup.h"
+#include "platform/native/Window.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -46,6 +49,27 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
             = scene().saveScreenshot(QString(name).replace(QLatin1Char('/'), QLatin1Char('_')));
         std::printf("screenshot of the failure: %s\n", qPrintable(path));
     }
+};
+
+// The window goes before the program ends: a QML engine still alive at exit keeps its
+// objects where the leak checker cannot see them, and would be reported as leaking.
+class CloseWindowAtTheEnd : public ::testing::EmptyTestEventListener
+{
+public:
+    explicit CloseWindowAtTheEnd(platform::Window* window)
+        : window_(window)
+    { }
+
+private:
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        platform::Engine::instance().detach();
+        platform::flushDeferredDeletes();
+        delete std::exchange(window_, nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    platform::Window* window_;
 };
 
 QPointingDevice* touchDevice()
@@ -101,17 +125,25 @@ TestScene::TestScene()
         static int argc = 1;
         static char name[] = "quillory-test";
         static char* argv[] = {name, nullptr};
+        platform::prepareNativeLayer();
         new QGuiApplication(argc, argv);
     }
     platform::Clock::instance().setManual(true);
-    window_ = new QQuickWindow;
-    window_->resize(kWidth, kHeight);
-    window_->show();
+    // The app's own window, so that native text fields and the web view lie over the
+    // scene as they do in the program, and typing reaches the field that has the focus.
+    // One scene pixel per window pixel keeps stage and window coordinates alike.
+    auto* window = new platform::Window(platform::Window::Options{QSize(kWidth, kHeight), 1.0});
+    window->show();
+    window_ = window->quickWindow();
+    // Pixel checks read a spot where nothing draws as white.
+    window_->setColor(Qt::white);
     auto& engine = platform::Engine::instance();
-    engine.attachTo(window_->contentItem());
+    engine.attachTo(window->sceneLayer());
     engine.setViewport(QRectF(0, 0, kWidth, kHeight));
     engine.start();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure); // gtest owns it
+    // gtest owns its listeners.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowAtTheEnd(window));
     stepFrames(1);
 }
 

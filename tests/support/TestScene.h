@@ -1,5 +1,6 @@
-// The scene under test: one offscreen window per test program, the clock stepped by hand,
-// and the moves of a member's fingers. Page objects build on it:
+// The scene under test: one offscreen app window per test program (the scene with the
+// native layer over it), the clock stepped by hand, and the moves of a member's fingers
+// and keys. Page objects build on it:
 //   scene().tapText("LOGIN");
 //   EXPECT_TRUE(scene().shows("Welcome"));
 #pragma once

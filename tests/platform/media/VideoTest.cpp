@@ -11,6 +11,7 @@
 #include "platform/media/Sound.h"
 #include "platform/media/VideoPlayer.h"
 #include "platform/media/VideoProbe.h"
+#include "platform/media/VideoTexture.h"
 #include "platform/net/LoopbackServer.h"
 
 using namespace platform;
@@ -137,6 +138,44 @@ TEST_F(Video, PlayerDeliversFramesAndEnds)
     EXPECT_EQ(frameSize, QSize(64, 48));
     EXPECT_NEAR(double(player->duration()), 2000.0, 150.0);
     EXPECT_FALSE(player->playing());
+}
+
+TEST_F(Video, FramesBecomeTheTexturesPixelsUntilTheVideoTextureGoes)
+{
+    auto video = make<VideoTexture>();
+    const Ref<Texture> texture = video->texture();
+    QList<QSize> sizes;
+    int changes = 0;
+    bool ended = false;
+    video->resized.connect(guarded(owner, [&](QSize size) { sizes << size; }));
+    texture->changed.connect(guarded(owner, [&] { ++changes; }));
+    video->player().onReady = guarded(owner, [&] { video->player().play(); });
+    video->player().onEnded = guarded(owner, [&] { ended = true; });
+    EXPECT_EQ(texture->width(), 1.0);
+    video->player().open(QUrl::fromLocalFile(clip));
+
+    ASSERT_TRUE(runUntil([&] { return ended; }));
+    EXPECT_GT(changes, 5);
+    EXPECT_EQ(sizes, QList<QSize>{QSize(64, 48)});
+    EXPECT_EQ(texture->width(), 64.0);
+    EXPECT_EQ(texture->height(), 48.0);
+    // The last frame: white in its top-left quarter, its own hue (40 degrees) elsewhere.
+    ASSERT_NE(texture->bitmap(), nullptr);
+    const QImage shown = texture->bitmap()->image();
+    EXPECT_GT(QColor(shown.pixel(8, 8)).lightness(), 240);
+    EXPECT_NEAR(QColor(shown.pixel(50, 40)).hsvHue(), 40, 12);
+
+    // Gone with its owner, the video stops feeding the texture, which keeps its last frame.
+    const int played = changes;
+    video->player().seek(0);
+    video->player().play();
+    ASSERT_TRUE(runUntil([&] { return changes > played + 1; }));
+    const int before = changes;
+    video.reset();
+    flushDeferredDeletes();
+    runUntil([] { return false; }, 300);
+    EXPECT_EQ(changes, before);
+    EXPECT_EQ(texture->width(), 64.0);
 }
 
 TEST(SoundEffects, WithoutAnOutputNothingPlaysOrIsHeld)
