@@ -4,6 +4,8 @@
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "framework/FrameworkTestSupport.h"
 #include "framework/controllers/UserController.h"
@@ -58,6 +60,21 @@ struct Records : ::testing::Test
     QTemporaryDir dir;
     Ref<Owner> owner = make<Owner>();
     std::shared_ptr<QStringList> seen;
+};
+
+// Makes writes of more than `bytes` fail for as long as it lives, as a full disk would.
+struct FileSizeLimit
+{
+    rlimit saved{};
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit limit = saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
 };
 
 } // namespace
@@ -160,6 +177,31 @@ TEST_F(Records, AFailedWriteRaisesNothingAndBrokenFilesCountAsNone)
     user->deleteFromLocalData();
     user->deleteFromLocalData();
     EXPECT_EQ(*seen, QStringList{UserDataEvent::DELETED_FROM_LOCAL_DATA}) << "only when a file went";
+}
+
+TEST_F(Records, ASaveCutShortKeepsTheRecordSavedBeforeAndRaisesNothing)
+{
+    auto user = make<AmbassadorData>();
+    user->id = "7";
+    user->first_name = "Sam";
+    ASSERT_TRUE(user->saveToLocalData());
+    eventsOf(user);
+
+    // A disk that fills up half-way through the new file.
+    user->first_name = "Alexandra";
+    user->settings = {{"notes", QString(64 * 1024, u'x')}};
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(user->saveToLocalData());
+    }
+    EXPECT_TRUE(seen->isEmpty());
+
+    auto loaded = make<AmbassadorData>();
+    ASSERT_TRUE(loaded->loadFromLocalData()) << "the old file is whole";
+    EXPECT_EQ(loaded->id, "7");
+    EXPECT_EQ(loaded->first_name, "Sam");
+    EXPECT_TRUE(loaded->settings.isEmpty());
+    EXPECT_EQ(Storage::app().list("profiles"), QStringList{"user.json"}) << "no half-written leftovers";
 }
 
 TEST_F(Records, ImportTakesWhatFitsAndSkipsTheRest)
