@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/core/OrvelApplication.h"
+#include "framework/settings/ColorPreset.h"
 #include "platform/base/Trace.h"
 
 using namespace platform;
@@ -77,5 +78,8 @@ void OrvelConfigPayload::processManifest()
     if (!manifest || !manifest->isObject() || !application_)
         return;
     application_->setManifest(manifest->toObject());
+    // The presets follow the manifest the application keeps, which an earlier one may have won.
+    if (const auto kept = application_->manifest())
+        ColorPreset::importFromManifest(*kept);
     std::erase(assets_, asset);
 }

@@ -39,7 +39,8 @@ public:
     // Only the first write counts.
     void setApplication(platform::Ref<OrvelApplication> application);
 
-    // Gives a loaded manifest to the application object and drops its asset.
+    // Gives a loaded manifest to the application object, whose colour presets it sets, and
+    // drops its asset.
     void processManifest();
 
 private:

@@ -8,6 +8,7 @@
 #include "framework/core/OrvelApplication.h"
 #include "framework/core/OrvelConfig.h"
 #include "framework/data/DeviceOperatingSystem.h"
+#include "framework/settings/ColorPreset.h"
 #include "platform/net/LoopbackServer.h"
 
 using namespace platform;
@@ -29,6 +30,7 @@ struct Config : ::testing::Test
     {
         OrvelConfig::setAnalyticsStart({});
         DeviceOperatingSystem::setManufacturer("Desktop");
+        ColorPreset::reset();
     }
 
     ManualClock clock;
@@ -225,6 +227,25 @@ TEST_F(Config, WithoutAManifestTheStepWaitsForThePackagedOne)
     run("<data/>");
     EXPECT_TRUE(
         traced.contains("com.norvane.core.OrvelConfig :: Manifest has been declared - no need to load"));
+}
+
+TEST_F(Config, TheHandedOverManifestSetsTheColourPresetsBeforeTheCallback)
+{
+    quint32 scrollbarAtCallback = 0;
+    make<OrvelConfig>()->loadConfig(guarded(owner,
+                                        [&](const Ref<OrvelConfigPayload>&) {
+                                            scrollbarAtCallback = ColorPreset::SCROLLBAR_COLOR;
+                                            ++callbacks;
+                                        }),
+        nullptr, xml("<data/>"),
+        QJsonObject{{"color",
+            QJsonObject{{"ui_scrollbar", 0x123456}, {"palette", QJsonObject{{"brand", 0xFF8800}}},
+                {"ui_overlay_background", QJsonObject{{"color", 0x222222}}}}}});
+    ASSERT_EQ(callbacks, 1);
+    EXPECT_EQ(scrollbarAtCallback, 0x123456u);
+    EXPECT_EQ(ColorPreset::OVERLAY_COLOR, 0x222222u);
+    EXPECT_EQ(ColorPreset::OVERLAY_ALPHA, 0.75) << "a key the manifest leaves out keeps its default";
+    EXPECT_EQ(ColorPreset::getColor("Brand"), 0xFF8800u);
 }
 
 TEST_F(Config, TheApplicationAndItsManifestAreSetOnce)
