@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "framework/FrameworkTestSupport.h"
 #include "framework/controllers/UserController.h"
@@ -15,6 +14,7 @@
 #include "platform/storage/Storage.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 using namespace framework_test;
 
 namespace {
@@ -60,21 +60,6 @@ struct Records : ::testing::Test
     QTemporaryDir dir;
     Ref<Owner> owner = make<Owner>();
     std::shared_ptr<QStringList> seen;
-};
-
-// Makes writes of more than `bytes` fail for as long as it lives, as a full disk would.
-struct FileSizeLimit
-{
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
 };
 
 } // namespace

@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "platform/storage/NaturalOrder.h"
 #include "platform/storage/Storage.h"
 
 using namespace platform;
+using testing_support::FileSizeLimit;
 
 namespace {
 
@@ -28,21 +28,6 @@ struct Files : ::testing::Test
         file.write(content);
         return file.fileName();
     }
-};
-
-// Makes writes of more than `bytes` fail for as long as it lives, as a full disk would.
-struct FileSizeLimit
-{
-    rlimit saved{};
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit limit = saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved); }
 };
 
 } // namespace
