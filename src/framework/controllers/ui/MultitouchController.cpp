@@ -87,6 +87,10 @@ void MultitouchController::onTouch(const TouchEvent& event)
         onRotate(*target);
         onScale(ratio, p1 + half);
     }
-    if (onRelease && (first.phase == Touch::Phase::Ended || second.phase == Touch::Phase::Ended))
+    if (first.phase == Touch::Phase::Ended || second.phase == Touch::Phase::Ended) {
+        // A pair that lost a finger is over, even when both lift in one event and no event
+        // with a single touch follows.
+        resetTouchValues();
         onRelease();
+    }
 }

@@ -120,7 +120,10 @@ private:
 
     void addListeners();
     void removeListeners();
+    void enrol();
     void unregister();
+    static std::vector<platform::Weak<SwipeScrollControl>>& registry();
+    static void pruneRegistry();
     void onTouch(const platform::TouchEvent& event);
     void began(const platform::Touch& touch, platform::DisplayObject& target);
     void moved(const platform::Touch& touch, platform::DisplayObject& target);
