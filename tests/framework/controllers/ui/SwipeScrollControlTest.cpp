@@ -92,6 +92,24 @@ TEST_F(SwipeScrollControlTest, AFlickScrollsOnAndComesToRest)
     EXPECT_EQ(c->target()->y(), rest);
 }
 
+TEST_F(SwipeScrollControlTest, ASecondFingerOnAnotherObjectKeepsTheFlicksMomentum)
+{
+    // The stage hears the change of both fingers once for each object they touch.
+    scene().engine().simulateMultitouch = true;
+    auto c = control(20000);
+    scene().root().addChild(make<Quad>(TestScene::kWidth, 100))->setY(TestScene::kHeight - 100);
+    scene().press({180, 100}, Qt::ControlModifier);
+    scene().stepFrames(1);
+    for (double y : {80, 60, 40}) {
+        scene().move({180, y}, Qt::ControlModifier);
+        scene().stepFrames(1);
+    }
+    const double releasedAt = c->target()->y();
+    scene().release({180, 40}, Qt::ControlModifier);
+    scene().stepFrames(10);
+    EXPECT_LT(c->target()->y(), releasedAt - 100);
+}
+
 TEST_F(SwipeScrollControlTest, TheDeadZoneAndTheTypeDecideTheGesture)
 {
     using C = SwipeScrollControl;
