@@ -19,6 +19,7 @@ public:
     using DisplayItem::DisplayItem;
     using DisplayItem::getTexturePack;
     using DisplayItem::getTexturePackBySequence;
+    using DisplayItem::iPhoneXFooterPad;
     using DisplayItem::optimizeSprites;
     using DisplayItem::section;
     using DisplayItem::stage_height;
@@ -106,4 +107,25 @@ TEST_F(Sections, StageHeightLiesBelowTheApplicationContainerAndIsMeasuredOnce)
     layers->setY(0);
     EXPECT_EQ(item->stage_height(), 2148);
     DisplayServices::application_container.reset();
+}
+
+TEST_F(Sections, TheFooterPadIsForTallPhoneStagesOfIosAndWindows)
+{
+    using testing_support::TestScene;
+    struct Case
+    {
+        QString os;
+        QSizeF stage;
+        double pad;
+    };
+    const std::vector<Case> cases{{DeviceOperatingSystem::IOS, {1125, 2436}, 40},
+        {DeviceOperatingSystem::WINDOWS, {1125, 2436}, 40}, {DeviceOperatingSystem::ANDROID, {1125, 2436}, 0},
+        {DeviceOperatingSystem::IOS, {1242, 2208}, 0}};
+    auto item = make<LoginScreen>();
+    for (const auto& c : cases) {
+        app->system = c.os;
+        testing_support::scene().engine().setStageSize(c.stage.width(), c.stage.height());
+        EXPECT_EQ(item->iPhoneXFooterPad(), c.pad) << c.os << " " << c.stage.width();
+    }
+    testing_support::scene().engine().setStageSize(TestScene::kWidth, TestScene::kHeight);
 }
