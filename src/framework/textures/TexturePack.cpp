@@ -20,11 +20,12 @@ const QString kContextMessage = QStringLiteral(
 
 } // namespace
 
-// Never destroyed: packs still registered at exit go with the process.
+// Made at the first registration; packs still registered at exit are handed to the final
+// flush of deferred deletions, which outlives it.
 std::vector<Ref<TexturePack>>& TexturePack::registry()
 {
-    static auto* packs = new std::vector<Ref<TexturePack>>;
-    return *packs;
+    static std::vector<Ref<TexturePack>> packs;
+    return packs;
 }
 
 Ref<TexturePack> TexturePack::createFromClip(const Ref<platform::Clip>& clip, const QString& pool,
