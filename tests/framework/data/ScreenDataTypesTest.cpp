@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include "framework/FrameworkTestSupport.h"
+#include "framework/data/ScreenTransitionType.h"
 #include "framework/data/ValueObject.h"
 #include "framework/events/UIEvent.h"
 #include "platform/scene/Container.h"
@@ -90,4 +91,38 @@ TEST(UIEvent, MadeWithATypeOnlyItDoesNotBubbleAndCarriesNoData)
     child->dispatchEvent(UIEvent(UIEvent::UI_ADDED));
     EXPECT_TRUE(sawNull);
     EXPECT_EQ(onRoot, 0);
+}
+
+TEST(ScreenTransitionType, AListMovesBothScreensByItsLastDirectionAndFadesWithAny)
+{
+    using T = ScreenTransitionType;
+    constexpr double W = 360, H = 640;
+    struct Case
+    {
+        QStringList list;
+        QPointF outgoingTo;
+        QPointF incomingFrom;
+        bool fade;
+        bool atOnce;
+    };
+    const Case cases[] = {
+        {{T::NONE}, {0, 0}, {0, 0}, false, true},
+        {{T::UP}, {0, -H}, {0, H}, false, false},
+        {{T::RIGHT}, {W, 0}, {-W, 0}, false, false},
+        {{T::LEFT_AND_BACK}, {-W, 0}, {-W, 0}, false, false},
+        {{T::DOWN_AND_BACK}, {0, H}, {0, H}, false, false},
+        {{T::FADE}, {0, 0}, {0, 0}, true, false},
+        {{T::LEFT, T::FADE, T::DOWN}, {0, H}, {0, -H}, true, false},
+        {{T::LEFT, T::NONE}, {-W, 0}, {W, 0}, false, true},
+        {{QStringLiteral("sideways")}, {0, 0}, {0, 0}, false, false},
+        {{}, {0, 0}, {0, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto m = T::motion(c.list, W, H);
+        const auto label = c.list.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(m.outgoingTo, c.outgoingTo) << label;
+        EXPECT_EQ(m.incomingFrom, c.incomingFrom) << label;
+        EXPECT_EQ(m.fade, c.fade) << label;
+        EXPECT_EQ(m.atOnce, c.atOnce) << label;
+    }
 }
