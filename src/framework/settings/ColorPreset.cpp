@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "framework/data/manifest/ColorSection.h"
 #include "platform/base/Loose.h"
 
 using namespace platform;
@@ -10,22 +11,10 @@ namespace {
 
 constexpr quint32 kRgbMask = 0xFFFFFF;
 
-QJsonObject& palette()
+ColorSection& imported()
 {
-    static QJsonObject names;
-    return names;
-}
-
-// The value at a path of keys from the manifest's top, or nothing when a step is missing or null.
-std::optional<QJsonValue> at(const QJsonObject& manifest, const QStringList& path)
-{
-    QJsonValue v = manifest;
-    for (const QString& key : path) {
-        if (!v.isObject() || !loose::given(v.toObject(), key))
-            return std::nullopt;
-        v = v.toObject().value(key);
-    }
-    return v;
+    static ColorSection colors;
+    return colors;
 }
 
 } // namespace
@@ -52,25 +41,20 @@ std::optional<quint32> ColorPreset::parseColor(const QJsonValue& value)
 
 void ColorPreset::importFromManifest(const QJsonObject& manifest)
 {
-    if (const auto v = at(manifest,
-            {QStringLiteral("color"), QStringLiteral("ui_overlay_background"), QStringLiteral("color")}))
-        OVERLAY_COLOR = parseColor(*v).value_or(OVERLAY_COLOR);
-    if (const auto v = at(manifest,
-            {QStringLiteral("color"), QStringLiteral("ui_overlay_background"), QStringLiteral("alpha")}))
-        OVERLAY_ALPHA = loose::number(*v, OVERLAY_ALPHA);
-    if (const auto v = at(manifest, {QStringLiteral("color"), QStringLiteral("ui_scrollbar")}))
-        SCROLLBAR_COLOR = parseColor(*v).value_or(SCROLLBAR_COLOR);
-    palette() = loose::object(
-        at(manifest, {QStringLiteral("color"), QStringLiteral("palette")}).value_or(QJsonValue()));
+    importColors(ColorSection::read(loose::object(manifest.value(QLatin1String("color")))));
+}
+
+void ColorPreset::importColors(const ColorSection& colors)
+{
+    OVERLAY_COLOR = colors.overlay_color.value_or(OVERLAY_COLOR);
+    OVERLAY_ALPHA = colors.overlay_alpha.value_or(OVERLAY_ALPHA);
+    SCROLLBAR_COLOR = colors.scrollbar_color.value_or(SCROLLBAR_COLOR);
+    imported() = colors;
 }
 
 quint32 ColorPreset::getColor(const QString& name)
 {
-    const QJsonObject& names = palette();
-    for (auto it = names.begin(); it != names.end(); ++it)
-        if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-            return parseColor(it.value()).value_or(BLACK);
-    return BLACK;
+    return imported().paletteColor(name).value_or(BLACK);
 }
 
 void ColorPreset::reset()
@@ -78,5 +62,5 @@ void ColorPreset::reset()
     OVERLAY_COLOR = DEFAULT_OVERLAY_COLOR;
     OVERLAY_ALPHA = DEFAULT_OVERLAY_ALPHA;
     SCROLLBAR_COLOR = DEFAULT_SCROLLBAR_COLOR;
-    palette() = {};
+    imported() = {};
 }

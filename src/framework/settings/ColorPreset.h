@@ -9,6 +9,8 @@
 #include <QJsonValue>
 #include <optional>
 
+struct ColorSection;
+
 class ColorPreset
 {
 public:
@@ -27,6 +29,8 @@ public:
     // color.ui_overlay_background.color and .alpha, and color.ui_scrollbar, each on its own:
     // a key that is missing or null keeps its preset. Keeps color.palette for getColor.
     static void importFromManifest(const QJsonObject& manifest);
+    // The same from a manifest record already read.
+    static void importColors(const ColorSection& colors);
     // The palette's colour under a name, matched without regard to case; black when the
     // manifest has no such name.
     static quint32 getColor(const QString& name);
