@@ -91,6 +91,7 @@ TEST_F(ProgramStart, TheFrameworkStartsFromTheBuiltInFilesAndCallsBackOnce)
     EXPECT_GE(app->globals->screen_transition->transition_frames, 2);
     EXPECT_EQ(app->globals->screen_transition->transition_forward, QStringList{"left"});
     EXPECT_EQ(ColorPreset::getColor("brand"), 0x6950A1u);
+    EXPECT_DOUBLE_EQ(ColorPreset::OVERLAY_ALPHA, 0.7) << "the presets came with the manifest";
     EXPECT_EQ(Language::getField("global", "ok"), "OK") << "the language file reached the texts";
     EXPECT_FALSE(Engine::instance().statisticsShown());
 }

@@ -208,6 +208,9 @@ TEST_F(StartUp, TheEngineIsSetUpAsTheSystemAndPresetsSay)
         {"android", "false", "True", false, false, true},
         {"", "true", "auto", false, true, false},
     };
+    int sheetsKeptForLostContext = 0;
+    OrvelApplication::setContextDisposalSwitch(
+        guarded(owner, [&](bool keep) { sheetsKeptForLostContext += keep; }));
     stage = fullStage(750, 1334);
     for (const auto& row : table) {
         SCOPED_TRACE(row.os);
@@ -225,6 +228,8 @@ TEST_F(StartUp, TheEngineIsSetUpAsTheSystemAndPresetsSay)
         EXPECT_DOUBLE_EQ(orvel->application()->scale_height(), 1334.0 / 2208);
         Orvel::core.reset();
     }
+    EXPECT_EQ(sheetsKeptForLostContext, 4) << "every start tells the texture packs";
+    OrvelApplication::setContextDisposalSwitch({});
     Device::instance().setSystem({});
 }
 
