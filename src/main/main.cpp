@@ -1,5 +1,5 @@
 // The program: reads the command line, makes sure one app runs per user and storage
-// folder, opens the phone window and runs until it is closed.
+// folder, opens the phone window, starts the framework on it and runs until it is closed.
 #include <QDir>
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -8,7 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "framework/display/NativeStage.h"
+#include "framework/utils/OutsideLinks.h"
+#include "main/FrameworkStart.h"
 #include "main/StartScene.h"
+#include "main/WebLinkViewer.h"
 #include "platform/art/EmbeddedArt.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
@@ -57,16 +61,16 @@ int report(const LaunchOptions& options)
     return options.exitCode();
 }
 
-// The scene fills the window's scene layer; its first frame is drawn once the clock runs.
-void attachScene(Window& window, const LaunchOptions& options)
+// The framework draws on the window's scene layer; the start scene shows once it is up.
+Ref<Orvel> startOnWindow(Window& window, const LaunchOptions& options)
 {
-    Engine& engine = Engine::instance();
-    engine.simulateMultitouch = true;
-    engine.attachTo(window.sceneLayer());
-    engine.start();
-    if (options.debug)
-        engine.showStatistics(true);
-    showStartScene(engine);
+    auto stage = make<NativeStage>();
+    stage->sceneLayer = window.sceneLayer();
+    stage->stageWidth = window.sceneSize().width();
+    stage->stageHeight = window.sceneSize().height();
+    stage->fullScreenWidth = Device::instance().fullScreenSize().width();
+    stage->fullScreenHeight = Device::instance().fullScreenSize().height();
+    return startFramework(stage, options, detached([] { showStartScene(Engine::instance()); }));
 }
 
 void passLinksToTheApp(SingleInstance& instance, Window& window)
@@ -106,7 +110,11 @@ int main(int argc, char** argv)
     registerEmbeddedFonts();
     Device::instance().setSystem(options.os);
     Window window(Window::Options{options.size});
-    attachScene(window, options);
+    registerFramework();
+    auto webLinks = make<WebLinkViewer>();
+    OutsideLinks::setWebViewOpener(
+        guarded(webLinks, [viewer = webLinks.get()](const QUrl& url) { viewer->open(url); }));
+    startOnWindow(window, options);
     passLinksToTheApp(instance, window);
     if (!options.link.isEmpty())
         AppLifecycle::instance().invoke({options.link}, QStringLiteral("launch"));
@@ -116,6 +124,8 @@ int main(int argc, char** argv)
     window.show();
     const int code = QGuiApplication::exec();
     Clock::instance().stopRealTime();
+    webLinks->close();
+    Orvel::core.reset();
     flushDeferredDeletes();
     return code;
 }

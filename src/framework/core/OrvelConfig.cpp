@@ -54,7 +54,7 @@ void OrvelConfig::setAnalyticsStart(AnalyticsStart start)
     analyticsStart() = std::move(start);
 }
 
-void OrvelConfig::loadConfig(Done callback, Ref<Object> nativeStage, std::optional<QDomDocument> config,
+void OrvelConfig::loadConfig(Done callback, Ref<NativeStage> nativeStage, std::optional<QDomDocument> config,
     std::optional<QJsonObject> manifest)
 {
     callback_ = std::move(callback);

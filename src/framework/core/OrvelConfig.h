@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "framework/data/OrvelConfigPayload.h"
+#include "framework/display/NativeStage.h"
 #include "platform/base/Callback.h"
 
 class OrvelConfig : public platform::Object
@@ -32,7 +33,7 @@ public:
     // the next frame and never waits for it.
     static void setAnalyticsStart(AnalyticsStart start);
 
-    void loadConfig(Done callback, platform::Ref<platform::Object> nativeStage,
+    void loadConfig(Done callback, platform::Ref<NativeStage> nativeStage,
         std::optional<QDomDocument> config = std::nullopt,
         std::optional<QJsonObject> manifest = std::nullopt);
 
@@ -50,7 +51,7 @@ private:
     void checkComplete();
 
     Done callback_;
-    platform::Ref<platform::Object> nativeStage_;
+    platform::Ref<NativeStage> nativeStage_;
     QDomDocument document_;
     std::optional<QJsonObject> manifest_;
     platform::Ref<OrvelConfigPayload> payload_;
