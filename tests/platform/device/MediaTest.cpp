@@ -48,10 +48,13 @@ TEST(BarcodeReader, ReadsTheCodesThatTheWriterMade)
 {
     EXPECT_EQ(readBarcodes(barcodePicture("4006381333931", ZXing::BarcodeFormat::EAN13)),
         QStringList{QStringLiteral("4006381333931")});
-    EXPECT_EQ(readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::Code128}),
+    EXPECT_EQ(
+        readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::Code128}),
         QStringList{QStringLiteral("QUILLORY-42")});
     // Only the kinds asked for are read; a blank or missing picture holds none.
-    EXPECT_TRUE(readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::QrCode}).isEmpty());
+    EXPECT_TRUE(
+        readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::QrCode})
+            .isEmpty());
     QImage blank(300, 300, QImage::Format_RGB32);
     blank.fill(Qt::white);
     EXPECT_TRUE(readBarcodes(blank).isEmpty());
@@ -88,8 +91,10 @@ TEST_F(DeviceWindowTest, TheGalleryHandsACopyAndAnExifPhotoComesOutUprightAndSca
     auto owner = make<Owner>();
     QImage loaded;
     QString copy, damagedError;
-    roll->assetLoaded.connect(guarded(owner, [&](const PickedAsset&, const QImage& image, ImageOrientation) { loaded = image; }));
-    roll->assetError.connect(guarded(owner, [&](const PickedAsset&, const QString& why) { damagedError = why; }));
+    roll->assetLoaded.connect(
+        guarded(owner, [&](const PickedAsset&, const QImage& image, ImageOrientation) { loaded = image; }));
+    roll->assetError.connect(
+        guarded(owner, [&](const PickedAsset&, const QString& why) { damagedError = why; }));
     roll->fileFetched.connect(guarded(owner, [&](const PickedAsset&, const QString& path) { copy = path; }));
     roll->loadAsset({MediaKind::Image, mine});
     roll->fetchFile({MediaKind::Image, mine});
