@@ -9,6 +9,7 @@
 #include "framework/utils/ClassLookup.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/native/Device.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/SystemServices.h"
@@ -79,6 +80,7 @@ void registerFramework()
         detached([] { return Device::instance().descriptorXml(); }));
     OrvelConfig::setAnalyticsStart(detached([](const QString& id) { Analytics::init(id); }));
     OutsideLinks::setSystemOpener(detached([](const QUrl& url) { openInBrowser(url); }));
+    ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
 }
 
 std::optional<QDomDocument> builtInConfiguration(const LaunchOptions& options)
