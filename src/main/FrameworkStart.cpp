@@ -80,7 +80,10 @@ void registerFramework()
         detached([] { return Device::instance().descriptorXml(); }));
     OrvelConfig::setAnalyticsStart(detached([](const QString& id) { Analytics::init(id); }));
     OutsideLinks::setSystemOpener(detached([](const QUrl& url) { openInBrowser(url); }));
-    ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
+    // The built-in art, one symbol per file, as the resources carry it.
+    static bool artAdded = false;
+    if (!std::exchange(artAdded, true))
+        ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
 }
 
 std::optional<QDomDocument> builtInConfiguration(const LaunchOptions& options)
