@@ -9,6 +9,7 @@
 #include "framework/utils/ClassLookup.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/native/Device.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/SystemServices.h"
@@ -74,6 +75,7 @@ void overrideGateway(QDomDocument& document, const QString& gateway)
 void registerFramework()
 {
     registerFrameworkClasses();
+    platform::ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
     DeviceOperatingSystem::setManufacturer(Device::instance().manufacturer());
     NativeApplicationUtils::setDescriptorProvider(
         detached([] { return Device::instance().descriptorXml(); }));

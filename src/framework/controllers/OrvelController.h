@@ -6,16 +6,21 @@
 
 #include "framework/controllers/UserController.h"
 
+class ComponentManager;
+
 class OrvelController : public platform::Object
 {
 public:
-    // Makes the member's controller. A second call keeps the controllers already made.
+    // Makes the component factory and the member's controller, in that order, and tells
+    // display items where the factory is. A second call keeps the controllers already made.
     void initialize();
     bool initialized() const { return user_controller_ != nullptr; }
 
     // Null before initialize().
     const platform::Ref<UserController>& user_controller() const { return user_controller_; }
+    const platform::Ref<ComponentManager>& component_manager() const { return component_manager_; }
 
 private:
+    platform::Ref<ComponentManager> component_manager_;
     platform::Ref<UserController> user_controller_;
 };
