@@ -88,6 +88,7 @@ bool ToggleSwitch::buildParts()
 
     // The symbol's first frame holds the knob at the off place, its second at the on place.
     if (const auto knob = probe->find(entry->control_movieclip)) {
+        probe->gotoFrame(1);
         offPosition_ = ComponentArt::placeOf(*knob);
         probe->gotoFrame(2);
         onPosition_ = ComponentArt::placeOf(*knob);
