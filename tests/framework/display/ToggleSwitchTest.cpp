@@ -29,12 +29,12 @@ protected:
         addSymbol("t_switch",
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 700 100" data-frame-count="2">
             <use id="track" data-symbol="t_switch_track"/>
-            <use id="knob" data-symbol="t_switch_knob" x="10" y="10" data-transform-2="translate(100,0)"/>
+            <use id="knob" data-symbol="t_switch_knob" transform="translate(10,10)" data-transform-2="translate(110,10)"/>
             <rect id="label" x="240" y="20" width="400" height="60" data-text="Sound" font-size="40"/></svg>)svg");
         addSymbol("t_switch_bare",
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100" data-frame-count="2">
             <use id="track" data-symbol="t_switch_track"/>
-            <use id="knob" data-symbol="t_switch_knob" x="10" y="10" data-transform-2="translate(100,0)"/></svg>)svg");
+            <use id="knob" data-symbol="t_switch_knob" transform="translate(10,10)" data-transform-2="translate(110,10)"/></svg>)svg");
         manifest = json(R"({"components": {"toggle_switch": [
             {"id": 0, "asset": "t_switch", "background_movieclip": "track", "control_movieclip": "knob",
              "label_textfield": "label"},

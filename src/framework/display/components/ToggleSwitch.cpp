@@ -109,7 +109,9 @@ bool ToggleSwitch::buildParts()
         clip->setWidth(cap);
     const double s = clip->scaleX();
 
+    // Drawn on their own, the parts keep their place in the symbol at its scale.
     background->setScale(s);
+    background->moveTo(background->x() * s, background->y() * s);
     knob->setScale(s);
     SpriteSheetHelper::Sequences parts;
     auto backgroundArt = SpriteSequence::create(asClip(background), 0, 0, std::nullopt, kArtBorder);
