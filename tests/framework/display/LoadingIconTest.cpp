@@ -8,6 +8,7 @@
 #include "ComponentsTestSupport.h"
 #include "framework/display/components/LoadingIcon.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/Quad.h"
 
 using namespace components_test;
 using platform::make;
@@ -131,5 +132,25 @@ TEST_F(Spinners, TwiceTheScaleMakesTwiceTheRingAndMasks)
     const auto canvas = std::dynamic_pointer_cast<platform::Container>(large->childAt(0));
     EXPECT_EQ(*canvas->childAt(0)->mask(), QRectF(0, -50, 50, 100));
     EXPECT_EQ(*canvas->childAt(1)->mask(), QRectF(-50, -50, 50, 100));
+    scene().root().removeChildren();
+}
+
+TEST_F(Spinners, TheWholeRingShowsBeforeItStartsToWipe)
+{
+    manifest = json(R"({"components": {"loading_icon": [{"id": 0, "base_radius": 25, "thickness": 5,
+        "color": "0x6950A1"}]}})");
+    auto backdrop = scene().root().addChild(make<platform::Quad>(360, 640, 0xFFFFFF));
+    auto icon = show(0, 4);
+    scene().stepFrames(1);
+    scene().saveScreenshot(QStringLiteral("loading-icon"));
+    // Points in the middle of the ring's band: right, bottom, left, and just left of the top.
+    const double r = 4 * 22.5;
+    for (const QPointF at : {QPointF(r, 0), QPointF(0, r), QPointF(-r, 0), QPointF(-8, -r)})
+        EXPECT_LT(
+            textures_test::colourDistance(textures_test::stagePixel(icon->localToGlobal(at)), 0x6950A1), 60)
+            << at.x() << "," << at.y();
+    EXPECT_GT(
+        textures_test::colourDistance(textures_test::stagePixel(icon->localToGlobal({})), 0x6950A1), 200)
+        << "the middle stays empty";
     scene().root().removeChildren();
 }
