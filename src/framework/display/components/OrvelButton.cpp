@@ -42,6 +42,7 @@ OrvelButton::OrvelButton(
             }
     const QPointF offset = pack->getOffset(sequence).value_or(QPointF());
     setPivot(-offset.x(), -offset.y());
+    handCursor = true;
 }
 
 void OrvelButton::construct()
