@@ -75,12 +75,15 @@ void overrideGateway(QDomDocument& document, const QString& gateway)
 void registerFramework()
 {
     registerFrameworkClasses();
-    platform::ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
     DeviceOperatingSystem::setManufacturer(Device::instance().manufacturer());
     NativeApplicationUtils::setDescriptorProvider(
         detached([] { return Device::instance().descriptorXml(); }));
     OrvelConfig::setAnalyticsStart(detached([](const QString& id) { Analytics::init(id); }));
     OutsideLinks::setSystemOpener(detached([](const QUrl& url) { openInBrowser(url); }));
+    // The built-in art, one symbol per file, as the resources carry it.
+    static bool artAdded = false;
+    if (!std::exchange(artAdded, true))
+        ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
 }
 
 std::optional<QDomDocument> builtInConfiguration(const LaunchOptions& options)

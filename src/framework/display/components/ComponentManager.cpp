@@ -5,17 +5,13 @@
 #include <cmath>
 
 #include "framework/display/components/ComponentArt.h"
+#include "framework/display/components/InputTextField.h"
 #include "framework/display/components/LoadingIcon.h"
 #include "framework/display/components/Pagenator.h"
 #include "framework/display/components/ToggleSwitch.h"
 #include "framework/textures/SpriteSequence.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Trace.h"
-
-#if __has_include("framework/display/components/InputTextField.h")
-#include "framework/display/components/InputTextField.h"
-#define QUILLORY_HAS_INPUT_TEXT_FIELD 1
-#endif
 
 using platform::Clip;
 using platform::Ref;
@@ -277,15 +273,7 @@ Ref<ToggleSwitch> ComponentManager::getToggleSwitch(int manifest_id, bool defaul
 Ref<InputTextField> ComponentManager::getInputTextField(
     int manifest_id, const QString& inputTextFieldType, const QString& label, const QString& default_value)
 {
-#ifdef QUILLORY_HAS_INPUT_TEXT_FIELD
     return platform::make<InputTextField>(manifest_id, inputTextFieldType, label, default_value);
-#else
-    (void)manifest_id;
-    (void)inputTextFieldType;
-    (void)label;
-    (void)default_value;
-    return nullptr;
-#endif
 }
 
 Ref<Pagenator> ComponentManager::getPagenator(int manifest_id, int default_value, int max_value)

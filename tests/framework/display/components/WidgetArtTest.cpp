@@ -60,6 +60,7 @@ protected:
         std::vector<int> out;
         for (const auto& entry : manifest[QLatin1String("components")][QLatin1String(list)].toArray())
             out.push_back(entry[QLatin1String("id")].toInt());
+        EXPECT_FALSE(out.empty()) << list;
         return out;
     }
 
@@ -124,6 +125,7 @@ TEST_F(WidgetArt, AGalleryOnPurpleAndOnWhite)
     SpriteSheetHelper::Sequences art;
     for (const auto& b : buttons) {
         auto s = factory->createButton(b.id, QString::fromUtf8(b.label));
+        ASSERT_TRUE(s) << b.id;
         s->sequence = QString::fromLatin1(b.sequence);
         art.push_back(s);
     }
@@ -131,6 +133,7 @@ TEST_F(WidgetArt, AGalleryOnPurpleAndOnWhite)
         {1, "Tell me about new projects"}, {2, "Coffee at home"}};
     for (const auto& [id, label] : boxes) {
         auto s = factory->createTickbox(id, QString::fromUtf8(label));
+        ASSERT_TRUE(s) << id;
         s->sequence = QStringLiteral("box") + QString::number(id);
         art.push_back(s);
     }
