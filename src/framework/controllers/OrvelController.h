@@ -5,8 +5,7 @@
 #pragma once
 
 #include "framework/controllers/UserController.h"
-
-class ComponentManager;
+#include "framework/display/components/IComponentManager.h"
 
 class OrvelController : public platform::Object
 {
@@ -18,9 +17,9 @@ public:
 
     // Null before initialize().
     const platform::Ref<UserController>& user_controller() const { return user_controller_; }
-    const platform::Ref<ComponentManager>& component_manager() const { return component_manager_; }
+    const platform::Ref<IComponentManager>& component_manager() const { return component_manager_; }
 
 private:
-    platform::Ref<ComponentManager> component_manager_;
+    platform::Ref<IComponentManager> component_manager_;
     platform::Ref<UserController> user_controller_;
 };
