@@ -11,6 +11,7 @@
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/CustomComponent.h"
+#include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
 #include "framework/display/screen/OrvelBackground.h"
 #include "framework/display/screen/OrvelHeader.h"
@@ -24,10 +25,6 @@
 #include "platform/base/Trace.h"
 #include "platform/native/AppLifecycle.h"
 #include "platform/scene/Image.h"
-#if __has_include("framework/display/components/OrvelButton.h")
-#include "framework/display/components/OrvelButton.h"
-#define ORVEL_HAS_BUTTON 1
-#endif
 
 using namespace platform;
 
@@ -57,12 +54,8 @@ template <class Menu> bool closeOpenMenu(Menu& menu)
 
 void triggerBackButton(OrvelHeader& header)
 {
-#ifdef ORVEL_HAS_BUTTON
     if (const auto button = header.getBackButton())
         button->triggerTouch();
-#else
-    (void)header;
-#endif
 }
 
 int entryFrames()
