@@ -5,10 +5,12 @@
 
 #include "framework/core/OrvelConfig.h"
 #include "framework/data/DeviceOperatingSystem.h"
+#include "framework/display/screen/HeaderTemplate.h"
 #include "framework/extension/Analytics.h"
 #include "framework/utils/ClassLookup.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/native/Device.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/SystemServices.h"
@@ -74,6 +76,8 @@ void overrideGateway(QDomDocument& document, const QString& gateway)
 void registerFramework()
 {
     registerFrameworkClasses();
+    HeaderTemplate::registerClass();
+    platform::ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
     DeviceOperatingSystem::setManufacturer(Device::instance().manufacturer());
     NativeApplicationUtils::setDescriptorProvider(
         detached([] { return Device::instance().descriptorXml(); }));

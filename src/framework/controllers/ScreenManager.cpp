@@ -16,8 +16,8 @@ Ref<OrvelMenu> ScreenManager::addMenu()
 {
     if (auto menu = getMenu())
         return menu;
-    const auto container = std::dynamic_pointer_cast<platform::Container>(
-        DisplayServices::application_container.lock());
+    const auto container
+        = std::dynamic_pointer_cast<platform::Container>(DisplayServices::application_container.lock());
     if (menu_)
         menu_->removeFromParent();
     menu_ = platform::make<platform::Container>();

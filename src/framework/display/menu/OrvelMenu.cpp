@@ -158,13 +158,15 @@ Ref<SpriteSequence> OrvelMenu::drawLibraryPart(const AssetName& asset, const QSt
 
 void OrvelMenu::buildPanel()
 {
-    dimmer_ = addChild(platform::make<platform::Quad>(stage_width(), stage_height(), ColorPreset::OVERLAY_COLOR));
+    dimmer_
+        = addChild(platform::make<platform::Quad>(stage_width(), stage_height(), ColorPreset::OVERLAY_COLOR));
     dimmer_->setAlpha(0);
     dimmer_->addEventListener(
         kTouch, platform::guarded(this, [this](const platform::TouchEvent& e) { dimmerTouched(e); }));
 
     panel_ = addChild(platform::make<platform::Container>());
-    panelBackground_ = panel_->addChild(platform::make<platform::Quad>(panelWidth(), stage_height(), menu_.background));
+    panelBackground_
+        = panel_->addChild(platform::make<platform::Quad>(panelWidth(), stage_height(), menu_.background));
     content_ = panel_->addChild(platform::make<platform::Container>());
 
     header_ = content_->addChild(platform::make<platform::Container>());
@@ -221,7 +223,8 @@ void OrvelMenu::addButtons()
         if (!pack)
             continue;
         auto button = platform::make<OrvelButton>(pack,
-            platform::guarded(this, [this](const platform::Touch& touch) { buttonHandler(touch); }), sequence);
+            platform::guarded(this, [this](const platform::Touch& touch) { buttonHandler(touch); }),
+            sequence);
         button->setPosition(0, body_->numChildren() ? body_->bounds(body_.get()).bottom() : 0);
         button->action = menu_.buttons.at(i).action;
         body_->addChild(button);

@@ -62,19 +62,13 @@ void OrvelMenuController::runFlow(const QString& name)
     ServiceFlow::executeFlow(name);
 }
 
-// The secure web opens inside the app; anything else goes to the system by the rule every
-// outside link keeps, so a plain web address reaches the browser and a local file or a
-// script opens nowhere.
+// The secure web opens in the app's web view; anything else goes to the system by the rule
+// every outside link keeps, so a plain web address reaches the browser and a local file
+// or a script opens nowhere.
 void OrvelMenuController::openLink(const QString& target)
 {
-    const QString cleaned = OutsideLinks::clean(target);
-    if (cleaned.startsWith(kSecureScheme, Qt::CaseInsensitive)
-        && OutsideLinks::destinationOf(cleaned) == LinkDestination::WebView) {
-        if (const auto manager = DisplayServices::screen_manager.lock())
-            manager->addWebView(cleaned);
-        return;
-    }
-    OutsideLinks::open(cleaned, LinkPreference::System);
+    const bool secure = OutsideLinks::clean(target).startsWith(kSecureScheme, Qt::CaseInsensitive);
+    OutsideLinks::open(target, secure ? LinkPreference::WebView : LinkPreference::System);
 }
 
 void OrvelMenuController::openScreen(const QString& name)

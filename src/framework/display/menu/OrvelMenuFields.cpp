@@ -10,7 +10,8 @@ void OrvelMenu::hideNativeFields()
     hiddenFields_.emplace();
     if (const auto& fields = InputTextField::getAllInstances())
         for (const auto& weak : *fields)
-            if (const auto field = weak.lock(); field && field->native_field() && field->native_field()->visible())
+            if (const auto field = weak.lock();
+                field && field->native_field() && field->native_field()->visible())
                 hiddenFields_->push_back(field->native_field());
     InputTextField::hideAllInstances();
 }
@@ -24,4 +25,3 @@ void OrvelMenu::showRememberedNativeFields()
             native->setVisible(true);
     hiddenFields_.reset();
 }
-

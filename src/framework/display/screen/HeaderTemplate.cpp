@@ -19,7 +19,8 @@ const QString kPrefix = QStringLiteral("com.norvane.display.template.HeaderTempl
 const QString kBackground = QStringLiteral("background");
 const QString kHeading = QStringLiteral("heading");
 const QString kBar = QStringLiteral("bg");
-const QStringList kButtons{HeaderTemplate::BACK_BUTTON, HeaderTemplate::MENU_BUTTON, HeaderTemplate::LOGO_BUTTON};
+const QStringList kButtons{
+    HeaderTemplate::BACK_BUTTON, HeaderTemplate::MENU_BUTTON, HeaderTemplate::LOGO_BUTTON};
 const QString kButtonNameSuffix = QStringLiteral("_but");
 
 double fontScale()
@@ -58,7 +59,6 @@ HeaderTemplate::HeaderTemplate(const QJsonObject& manifest_data)
     , alignment_(platform::loose::object(manifest_data.value(QLatin1String("alignment"))))
 { }
 
-
 void HeaderTemplate::registerClass()
 {
     HeaderRegistry::add<HeaderTemplate>(CLASS_PATH);
@@ -70,8 +70,8 @@ void HeaderTemplate::build(const BuildArguments& args)
         args.value<platform::Action>(3));
 }
 
-void HeaderTemplate::build(
-    const QString& heading, platform::Action onMenuButton, platform::Action onBackButton, platform::Action onLogo)
+void HeaderTemplate::build(const QString& heading, platform::Action onMenuButton,
+    platform::Action onBackButton, platform::Action onLogo)
 {
     onMenu_ = std::move(onMenuButton);
     onBack_ = std::move(onBackButton);
@@ -118,8 +118,8 @@ void HeaderTemplate::rasterise(const QString& heading)
     const double barScale = bar->scaleY();
 
     SpriteSheetHelper::Sequences sequences;
-    auto background = SpriteSequence::create(
-        bar, 1, 1, QRectF(0, 0, stage_width(), std::floor(barHeight)), 0);
+    auto background
+        = SpriteSequence::create(bar, 1, 1, QRectF(0, 0, stage_width(), std::floor(barHeight)), 0);
     background->sequence = kBackground;
     sequences.push_back(background);
 
@@ -148,7 +148,8 @@ void HeaderTemplate::rasteriseButtons(const Ref<platform::Clip>& art, double bar
             button->moveTo(stage_width() - width, 0);
             break;
         case 0:
-            button->moveTo(std::floor((stage_width() - width) / 2), std::floor((py * barHeight - height) / 2));
+            button->moveTo(
+                std::floor((stage_width() - width) / 2), std::floor((py * barHeight - height) / 2));
             break;
         default:
             break;
@@ -309,7 +310,8 @@ void HeaderTemplate::releaseHandler(const platform::Touch& touch)
 Ref<OrvelButton> HeaderTemplate::directButton(const QString& action) const
 {
     for (const auto& child : children())
-        if (const auto button = std::dynamic_pointer_cast<OrvelButton>(child); button && button->action == action)
+        if (const auto button = std::dynamic_pointer_cast<OrvelButton>(child);
+            button && button->action == action)
             return button;
     return nullptr;
 }

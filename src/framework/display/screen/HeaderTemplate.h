@@ -34,8 +34,8 @@ public:
 
     // heading (text, HTML), then the menu, back and logo callbacks (platform::Action).
     void build(const BuildArguments& args) override;
-    void build(const QString& heading, platform::Action onMenuButton = {},
-        platform::Action onBackButton = {}, platform::Action onLogo = {});
+    void build(const QString& heading, platform::Action onMenuButton = {}, platform::Action onBackButton = {},
+        platform::Action onLogo = {});
 
     int id() const { return id_; }
     platform::Ref<OrvelButton> getBackButton() override;
@@ -45,8 +45,8 @@ public:
 
 private:
     void rasterise(const QString& heading);
-    void rasteriseButtons(const platform::Ref<platform::Clip>& art, double barScale, double py, double barHeight,
-        SpriteSheetHelper::Sequences& sequences);
+    void rasteriseButtons(const platform::Ref<platform::Clip>& art, double barScale, double py,
+        double barHeight, SpriteSheetHelper::Sequences& sequences);
     platform::Ref<SpriteSequence> rasteriseHeading(const platform::Ref<platform::TextField>& field,
         const QString& heading, double py, double barHeight, double fs);
     void widenUntilFirstWordFits(platform::TextField& field);

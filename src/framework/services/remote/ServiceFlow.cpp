@@ -20,7 +20,8 @@ std::vector<Ref<ServiceFlow>>& ServiceFlow::library()
     return flows;
 }
 
-void ServiceFlow::addCall(const QString& call_name, ServiceFlowCall::Starter service_class, bool break_on_fail)
+void ServiceFlow::addCall(
+    const QString& call_name, ServiceFlowCall::Starter service_class, bool break_on_fail)
 {
     calls_.push_back({call_name, std::move(service_class), break_on_fail});
 }
@@ -28,7 +29,8 @@ void ServiceFlow::addCall(const QString& call_name, ServiceFlowCall::Starter ser
 bool ServiceFlow::addToLibrary()
 {
     if (getFlowByName(name)) {
-        DebugUtils::log(kLogPrefix + QStringLiteral("A flow named '%1' already exists in the library").arg(name));
+        DebugUtils::log(
+            kLogPrefix + QStringLiteral("A flow named '%1' already exists in the library").arg(name));
         return false;
     }
     library().push_back(self<ServiceFlow>());

@@ -63,8 +63,8 @@ public:
     // Starts a run of the flow: its first step's service is started with the values. Gives
     // the run when that start was accepted; null otherwise, and for a name no flow has or
     // a flow without steps, which start nothing and write nothing.
-    static platform::Ref<ServiceFlow> executeFlow(const QString& name, Result onSuccess = {},
-        Result onFailure = {}, const BuildArguments& values = {});
+    static platform::Ref<ServiceFlow> executeFlow(
+        const QString& name, Result onSuccess = {}, Result onFailure = {}, const BuildArguments& values = {});
 
     // Forgets every registered flow (tests and restarts).
     static void clearLibrary();
