@@ -77,12 +77,15 @@ void registerFramework()
 {
     registerFrameworkClasses();
     HeaderTemplate::registerClass();
-    platform::ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
     DeviceOperatingSystem::setManufacturer(Device::instance().manufacturer());
     NativeApplicationUtils::setDescriptorProvider(
         detached([] { return Device::instance().descriptorXml(); }));
     OrvelConfig::setAnalyticsStart(detached([](const QString& id) { Analytics::init(id); }));
     OutsideLinks::setSystemOpener(detached([](const QUrl& url) { openInBrowser(url); }));
+    // The built-in art, one symbol per file, as the resources carry it.
+    static bool artAdded = false;
+    if (!std::exchange(artAdded, true))
+        ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
 }
 
 std::optional<QDomDocument> builtInConfiguration(const LaunchOptions& options)

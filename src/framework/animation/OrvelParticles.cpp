@@ -1,6 +1,16 @@
 #include "framework/animation/OrvelParticles.h"
 
+#include "framework/textures/TexturePack.h"
+
 using namespace platform;
+
+void OrvelParticles::addParticles(
+    const Ref<TexturePack>& pack, int amount, const Ref<ParticleBehaviour>& behaviour)
+{
+    if (!pack)
+        return;
+    addParticles(pack->getTextures(), pack->offset, amount, behaviour);
+}
 
 void OrvelParticles::addParticles(const std::vector<Ref<Texture>>& frames, QPointF offset, int amount,
     const Ref<ParticleBehaviour>& behaviour)

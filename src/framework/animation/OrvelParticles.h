@@ -7,11 +7,20 @@
 #include <vector>
 
 #include "framework/animation/ParticleBehaviour.h"
-#include "platform/scene/Container.h"
+#include "framework/display/DisplayItem.h"
 
-class OrvelParticles : public platform::Container
+class TexturePack;
+
+class OrvelParticles : public DisplayItem
 {
 public:
+    explicit OrvelParticles(int suffix = -1)
+        : DisplayItem(suffix)
+    { }
+
+    // amount particles over every texture of the pack, about the art's registration point.
+    void addParticles(const platform::Ref<TexturePack>& pack, int amount,
+        const platform::Ref<ParticleBehaviour>& behaviour);
     // amount particles over every frame of the pack, at 60 frames a second, each turning and
     // scaling about the art's own registration point (the pack's offset, negated). Nothing
     // happens for an amount of 0 or less.

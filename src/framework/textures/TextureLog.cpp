@@ -1,8 +1,8 @@
 #include "framework/textures/TextureLog.h"
 
-#include "platform/base/Trace.h"
+#include "framework/utils/DebugUtils.h"
 
 void textureLog(const QString& line)
 {
-    platform::trace(line);
+    DebugUtils::log(line);
 }

@@ -1,5 +1,5 @@
-// Where the texture classes write their developer lines. They belong in the debug log
-// that the on-screen viewer shows; until that log exists they go to the trace output.
+// Where the texture classes write their developer lines: the debug log, which the
+// on-screen viewer shows, and the trace output.
 #pragma once
 
 #include <QString>

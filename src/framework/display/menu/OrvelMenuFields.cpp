@@ -2,6 +2,7 @@
 // scene and the native ones share names that one file cannot hold both of.
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/menu/OrvelMenu.h"
+#include "platform/native/NativeTextField.h"
 
 // Native fields float above the scene: they rest while the menu is out, and exactly those
 // that were showing come back.

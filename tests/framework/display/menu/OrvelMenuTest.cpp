@@ -3,7 +3,7 @@
 // actions, and a menu removed while it is out.
 #include <gmock/gmock.h>
 
-#include "ChromeTestSupport.h"
+#include "../ChromeTestSupport.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"

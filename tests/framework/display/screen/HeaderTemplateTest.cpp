@@ -2,7 +2,7 @@
 // widening, centred items pulled in beside side buttons, and the menu that follows it.
 #include <gtest/gtest.h>
 
-#include "ChromeTestSupport.h"
+#include "../ChromeTestSupport.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/OrvelButton.h"
