@@ -13,6 +13,7 @@
 #include "framework/display/components/CustomComponent.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
+#include "framework/display/menu/OrvelMenuState.h"
 #include "framework/display/screen/OrvelBackground.h"
 #include "framework/display/screen/OrvelHeader.h"
 #include "framework/events/UIEvent.h"
@@ -35,21 +36,13 @@ constexpr int kDefaultEntryFrames = 10;
 constexpr int kMinimumEntryFrames = 2;
 constexpr int kBuiltEntryDelayFrames = 2;
 const QString kTraceRule(44, QLatin1Char('-'));
-const QString kMenuClosed = QStringLiteral("closed");
-
 // Closes a slide menu that is out; false when it is closed already.
-template <class Menu> bool closeOpenMenu(Menu& menu)
+bool closeOpenMenu(OrvelMenu& menu)
 {
-    if constexpr (requires {
-                      menu.state();
-                      menu.closeMenu();
-                  }) {
-        if (menu.state() != kMenuClosed) {
-            menu.closeMenu();
-            return true;
-        }
-    }
-    return false;
+    if (menu.state() == OrvelMenuState::CLOSED)
+        return false;
+    menu.closeMenu();
+    return true;
 }
 
 void triggerBackButton(OrvelHeader& header)
