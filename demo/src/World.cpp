@@ -751,7 +751,10 @@ struct World::Impl
                 const int target = tiers.at(i).toInt();
                 QJsonObject item{{"name", def.value("name")},
                     {"description",
-                        def.value("description").toString().replace("[X]", QString::number(target))},
+                        def.value("description")
+                            .toString()
+                            .replace("[X]", QString::number(target))
+                            .replace("{s}", target == 1 ? "" : "s")},
                     {"image", def.value("image")}, {"tier", i + 1}, {"current_total", current},
                     {"target_total", target}};
                 all.append(item);
