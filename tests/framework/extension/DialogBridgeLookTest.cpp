@@ -88,6 +88,7 @@ TEST_F(DialogBridgeLook, TheDatePickerProgressBarSpinnerAndToast)
         EXPECT_EQ(picked->date, QDate(1994, 7, 21));
         EXPECT_EQ(picked->timestamp, 0);
     }));
+    settle(1500); // the wheels glide to the initial date
     screenshot(QStringLiteral("bridge_date_picker"));
     click(findItem(topDialog(), QStringLiteral("accept")));
     settle();
