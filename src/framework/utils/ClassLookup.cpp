@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "framework/data/ScreenTransitionType.h"
+#include "framework/display/overlay/OverlayClasses.h"
 
 namespace {
 
@@ -38,4 +39,5 @@ QJsonValue ClassLookup::staticValue(const QString& memberPath)
 void registerFrameworkClasses()
 {
     ClassLookup::add<ScreenTransitionType>(ScreenTransitionType::CLASS_PATH);
+    registerOverlayClasses();
 }

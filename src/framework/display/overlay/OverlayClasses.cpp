@@ -1,0 +1,10 @@
+#include "framework/display/overlay/OverlayClasses.h"
+
+#include "framework/display/overlay/PromptTemplate.h"
+
+void registerOverlayClasses()
+{
+    OverlayRegistry::add<OrvelUIOverlay>(QStringLiteral("com.norvane.display.overlay.OrvelUIOverlay"));
+    OverlayRegistry::add<PromptTemplate1>(PromptEntry::TEMPLATE_PREFIX + QLatin1Char('1'));
+    OverlayRegistry::add<PromptTemplate2>(PromptEntry::TEMPLATE_PREFIX + QLatin1Char('2'));
+}
