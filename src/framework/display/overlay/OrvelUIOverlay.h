@@ -48,6 +48,8 @@ public:
     quint32 backgroundColor() const;
     double backgroundAlpha() const;
     platform::Ref<platform::Quad> dimQuad() const { return background_; }
+    // From the first tweenOutBackground on.
+    bool closing() const { return closing_; }
 
     // Whether any overlay is on the stage, and the topmost of them (the one that last reached
     // it). Screens leave the Back key alone while this is true.
@@ -65,8 +67,6 @@ protected:
     void setViewPort(const QRectF& rect);
     // Runs once when the overlay leaves the stage; an override runs the base's first.
     virtual void onRemove();
-
-    bool closing() const { return closing_; }
 
 private:
     void arrived();
