@@ -9,6 +9,7 @@
 #include "framework/utils/ClassLookup.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/native/Device.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/SystemServices.h"
@@ -79,6 +80,10 @@ void registerFramework()
         detached([] { return Device::instance().descriptorXml(); }));
     OrvelConfig::setAnalyticsStart(detached([](const QString& id) { Analytics::init(id); }));
     OutsideLinks::setSystemOpener(detached([](const QUrl& url) { openInBrowser(url); }));
+    // The built-in art, one symbol per file, as the resources carry it.
+    static bool artAdded = false;
+    if (!std::exchange(artAdded, true))
+        ArtLibrary::shared()->addFolder(QStringLiteral(":/art"));
 }
 
 std::optional<QDomDocument> builtInConfiguration(const LaunchOptions& options)

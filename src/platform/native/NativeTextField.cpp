@@ -15,14 +15,14 @@ namespace {
 constexpr int kEchoNormal = 0;
 constexpr int kEchoPassword = 2;
 
-int qtAlignment(TextAlign align)
+int qtAlignment(FieldAlign align)
 {
     switch (align) {
-    case TextAlign::Center:
+    case FieldAlign::Center:
         return Qt::AlignHCenter;
-    case TextAlign::Right:
+    case FieldAlign::Right:
         return Qt::AlignRight;
-    case TextAlign::Left:
+    case FieldAlign::Left:
         break;
     }
     return Qt::AlignLeft;
@@ -49,14 +49,14 @@ int qtEnterKey(ReturnKeyLabel label)
 
 } // namespace
 
-TextAlign textAlignFromName(const QString& name)
+FieldAlign fieldAlignFromName(const QString& name)
 {
     const QString n = name.toLower();
     if (n == QLatin1String("center"))
-        return TextAlign::Center;
+        return FieldAlign::Center;
     if (n == QLatin1String("right") || n == QLatin1String("end"))
-        return TextAlign::Right;
-    return TextAlign::Left;
+        return FieldAlign::Right;
+    return FieldAlign::Left;
 }
 
 ReturnKeyLabel returnKeyLabelFromName(const QString& name)
@@ -321,7 +321,7 @@ quint32 NativeTextField::color() const
     return item_ ? item_->property("color").value<QColor>().rgb() & 0xFFFFFF : 0;
 }
 
-void NativeTextField::setAlign(TextAlign align)
+void NativeTextField::setAlign(FieldAlign align)
 {
     if (item_)
         item_->setProperty("horizontalAlignment", qtAlignment(align));

@@ -38,7 +38,7 @@ enum class ReturnKeyLabel
     Send,
 };
 
-enum class TextAlign
+enum class FieldAlign
 {
     Left,
     Center,
@@ -46,7 +46,7 @@ enum class TextAlign
 };
 
 // "left", "center", "right", "start", "end" (any case); anything else is Left.
-TextAlign textAlignFromName(const QString& name);
+FieldAlign fieldAlignFromName(const QString& name);
 // "default", "done", "go", "next", "search", "send" (any case); anything else is Default.
 ReturnKeyLabel returnKeyLabelFromName(const QString& name);
 
@@ -91,7 +91,7 @@ public:
     void setFontSize(double scenePixels);
     void setColor(quint32 rgb);
     quint32 color() const;
-    void setAlign(TextAlign align);
+    void setAlign(FieldAlign align);
     void setEditable(bool editable);
     bool editable() const;
 
