@@ -40,7 +40,9 @@ protected:
     {
         SceneTest::SetUp();
         platform::setTraceQuiet(true);
+        // The window is a phone as wide as the scene, with the density such a phone has.
         app->viewport_size = QSizeF(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
+        app->screen_dpi = 401.0 * testing_support::TestScene::kWidth / 1242;
         static const bool artAdded = [] {
             platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ART_DIR));
             return true;
