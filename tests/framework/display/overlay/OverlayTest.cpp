@@ -152,3 +152,19 @@ TEST_F(OverlayTest, OnIosNoOverlayListensToTheBackKey)
     EXPECT_FALSE(platform::AppLifecycle::instance().pressBack());
     EXPECT_EQ(calls, 0);
 }
+
+TEST_F(OverlayTest, TheDimQuadKeepsTapsFromTheViewsBelowButNotFromTheStage)
+{
+    auto below = scene().root().addChild(make<platform::Quad>(360, 640, 0x6950A1));
+    int belowTouches = 0;
+    int stageTouches = 0;
+    below->addEventListener(
+        platform::DisplayObject::kTouch, platform::guarded(below, [&] { ++belowTouches; }));
+    scene().stage().addEventListener(
+        platform::DisplayObject::kTouch, platform::guarded(&owner(), [&] { ++stageTouches; }));
+    show(make<PlainOverlay>());
+    scene().tap(QPointF(100, 100));
+    scene().stage().removeEventListeners(&owner());
+    EXPECT_EQ(belowTouches, 0);
+    EXPECT_GT(stageTouches, 0);
+}
