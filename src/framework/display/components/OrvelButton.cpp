@@ -160,8 +160,8 @@ void OrvelButton::press()
 
 void OrvelButton::release(const Touch& touch)
 {
-    const bool pressedLook = currentFrame() != off_frame || numFrames() <= 1 || delayOnState
-        || off_frame == on_frame;
+    const bool pressedLook
+        = currentFrame() != off_frame || numFrames() <= 1 || delayOnState || off_frame == on_frame;
     if (!pressedLook)
         return;
     pendingPressMs_ = 0;

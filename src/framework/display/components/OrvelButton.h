@@ -28,8 +28,8 @@ public:
 
     static constexpr int kDelayedPressMs = 150;
 
-    OrvelButton(const platform::Ref<TexturePack>& pack, TouchCallback onRelease,
-        const QString& sequence = {});
+    OrvelButton(
+        const platform::Ref<TexturePack>& pack, TouchCallback onRelease, const QString& sequence = {});
     void construct() override;
 
     int off_frame = 0;
