@@ -8,6 +8,7 @@
 namespace platform {
 
 namespace {
+SingleInstance* listeningInstance = nullptr;
 constexpr int kConnectTimeoutMs = 1000;
 // A link is a line of UTF-8; the newline tells the running app it has all of it.
 constexpr char kEnd = '\n';
@@ -17,7 +18,16 @@ SingleInstance::SingleInstance(QString serverName)
     : name_(std::move(serverName))
 { }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (listeningInstance == this)
+        listeningInstance = nullptr;
+}
+
+SingleInstance* SingleInstance::current()
+{
+    return listeningInstance;
+}
 
 QString SingleInstance::serverNameFor(const QString& storageFolder)
 {
@@ -61,13 +71,17 @@ bool SingleInstance::listen()
         server_.reset();
         return false;
     }
+    listeningInstance = this;
     QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
             QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
                 while (socket->canReadLine()) {
-                    const QString link = QString::fromUtf8(socket->readLine()).trimmed();
-                    received.emit(link);
+                    const QString line = QString::fromUtf8(socket->readLine()).trimmed();
+                    if (line.startsWith(QLatin1String(kNotificationPrefix)))
+                        notified.emit(line.mid(int(qstrlen(kNotificationPrefix))));
+                    else
+                        received.emit(line);
                 }
             });
         }

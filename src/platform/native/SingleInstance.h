@@ -1,7 +1,8 @@
 // One running app per user and storage folder. A second start hands its link to the
 // running app over a local socket and ends; the running app raises it as an invocation.
 //
-// main() owns the one instance for the whole run.
+// main() owns the one instance for the whole run. Push notifications reach the running app
+// through the same socket.
 #pragma once
 
 #include <QString>
@@ -34,6 +35,14 @@ public:
 
     // A second start handed over this link (empty when it gave none).
     Signal<const QString&> received;
+
+    // Notifications come the same way, as a line "push " and the notification's JSON.
+    static constexpr const char* kNotificationPrefix = "push ";
+    bool handOverNotification(const QString& json) { return handOver(kNotificationPrefix + json); }
+    Signal<const QString&> notified;
+
+    // The instance that listens in this process, or null.
+    static SingleInstance* current();
 
 private:
     QString name_;

@@ -95,8 +95,6 @@ void OrvelUIOverlay::setViewPort(const QRectF& rect)
 void OrvelUIOverlay::setOnAndroidBackButton(platform::Action handler)
 {
     backHandler_ = std::move(handler);
-    if (backHandler_ && arrived_ && !removed_)
-        listenForBackKey();
 }
 
 void OrvelUIOverlay::arrived()
@@ -190,11 +188,12 @@ void OrvelUIOverlay::routeBackKey(platform::BackKey& key)
 {
     if (onIos())
         return;
+    // While an overlay is shown the key is the topmost one's alone: overlays beneath it
+    // and the screen (which asks anyShown) leave it be. Without a handler there nothing
+    // answers it, and the system's own action runs.
     const auto top = topOverlay();
-    if (!top)
+    if (!top || !top->backHandler_)
         return;
-    // While an overlay is shown the key is its alone: nothing beneath it moves, and the app
-    // is not left behind the overlay's back.
     key.preventDefault();
     platform::Action handler = top->backHandler_;
     handler();

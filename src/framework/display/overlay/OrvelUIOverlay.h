@@ -9,8 +9,9 @@
 // the stage. Each instance has a texture section of its own ("4_PromptTemplate1"), so two
 // overlays of one class can stand stacked without sharing or freeing each other's art.
 //
-// The Back key goes to the topmost overlay on the stage alone: its handler runs, and the
-// key is taken from everyone else (screens, headers, the menu) while any overlay is shown.
+// The Back key goes to the topmost overlay on the stage alone: its handler runs, if it has
+// one, and overlays beneath it, screens, headers and the menu leave the key alone while any
+// overlay is shown.
 //
 // Registered with OverlayRegistry under its class path.
 #pragma once

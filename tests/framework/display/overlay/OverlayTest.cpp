@@ -109,7 +109,7 @@ TEST_F(OverlayTest, ItAnnouncesItsArrivalAndItsDepartureAndCallsBackOnceItHasGon
     EXPECT_FALSE(OrvelUIOverlay::anyShown());
 }
 
-TEST_F(OverlayTest, TheBackKeyGoesToTheTopmostOverlayAloneAndIsTakenFromEveryoneElse)
+TEST_F(OverlayTest, TheBackKeyGoesToTheTopmostOverlayAlone)
 {
     app->system = DeviceOperatingSystem::ANDROID;
     auto& lifecycle = platform::AppLifecycle::instance();
@@ -132,8 +132,8 @@ TEST_F(OverlayTest, TheBackKeyGoesToTheTopmostOverlayAloneAndIsTakenFromEveryone
     EXPECT_EQ(heard, QStringList{QStringLiteral("upper")});
 
     upper->setOnAndroidBackButton({});
-    EXPECT_TRUE(lifecycle.pressBack()) << "an overlay without a handler still holds the key";
-    EXPECT_EQ(heard.size(), 1);
+    EXPECT_FALSE(lifecycle.pressBack()) << "nothing answers it: the system's action runs";
+    EXPECT_EQ(heard.size(), 1) << "the overlay beneath does not hear it";
 
     upper->removeFromParent();
     lifecycle.pressBack();

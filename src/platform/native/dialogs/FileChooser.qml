@@ -1,0 +1,28 @@
+// The file chooser that stands in for the gallery and for a missing camera: pictures or
+// videos, one or several.
+import QtQuick
+import QtQuick.Dialogs
+
+Item {
+    id: chooser
+
+    property string title
+    property var nameFilters: []
+    property bool several: false
+    property url folder
+    signal event(string name, var a, var b)
+
+    function focusFirst() { }
+
+    FileDialog {
+        id: dialog
+        objectName: "fileDialog"
+        title: chooser.title
+        nameFilters: chooser.nameFilters
+        fileMode: chooser.several ? FileDialog.OpenFiles : FileDialog.OpenFile
+        currentFolder: chooser.folder
+        onAccepted: chooser.event("chosen", selectedFiles, null)
+        onRejected: chooser.event("cancel", null, null)
+    }
+    Component.onCompleted: dialog.open()
+}

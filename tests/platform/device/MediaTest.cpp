@@ -1,0 +1,117 @@
+#include <ZXing/BitMatrix.h>
+#include <ZXing/MultiFormatWriter.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DeviceTestSupport.h"
+#include "platform/device/BarcodeReader.h"
+#include "platform/device/DesktopExtensions.h"
+#include "platform/device/PhotoShaping.h"
+#include "platform/media/ImageCodec.h"
+
+using namespace platform;
+
+namespace {
+
+struct Owner : Object
+{
+};
+
+QImage barcodePicture(const std::string& text, ZXing::BarcodeFormat format)
+{
+    const ZXing::BitMatrix bits = ZXing::MultiFormatWriter(format).setMargin(10).encode(text, 400, 200);
+    QImage image(bits.width(), bits.height(), QImage::Format_Grayscale8);
+    for (int y = 0; y < bits.height(); ++y)
+        for (int x = 0; x < bits.width(); ++x)
+            image.setPixel(x, y, bits.get(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return image;
+}
+
+// An EXIF block holding only an orientation, put after the JPEG's start marker.
+QByteArray withOrientation(const QByteArray& jpeg, quint16 orientation)
+{
+    QByteArray tiff("MM\x00\x2a\x00\x00\x00\x08\x00\x01\x01\x12\x00\x03\x00\x00\x00\x01", 18);
+    tiff += char(orientation >> 8);
+    tiff += char(orientation & 0xFF);
+    tiff += QByteArray(6, '\0');
+    const QByteArray payload = QByteArray("Exif\0\0", 6) + tiff;
+    QByteArray segment("\xFF\xE1", 2);
+    segment += char((payload.size() + 2) >> 8);
+    segment += char((payload.size() + 2) & 0xFF);
+    return jpeg.left(2) + segment + payload + jpeg.mid(2);
+}
+
+} // namespace
+
+TEST(BarcodeReader, ReadsTheCodesThatTheWriterMade)
+{
+    EXPECT_EQ(readBarcodes(barcodePicture("4006381333931", ZXing::BarcodeFormat::EAN13)),
+        QStringList{QStringLiteral("4006381333931")});
+    EXPECT_EQ(
+        readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::Code128}),
+        QStringList{QStringLiteral("QUILLORY-42")});
+    // Only the kinds asked for are read; a blank or missing picture holds none.
+    EXPECT_TRUE(
+        readBarcodes(barcodePicture("QUILLORY-42", ZXing::BarcodeFormat::Code128), {Symbology::QrCode})
+            .isEmpty());
+    QImage blank(300, 300, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    EXPECT_TRUE(readBarcodes(blank).isEmpty());
+    EXPECT_TRUE(readBarcodes(QImage()).isEmpty());
+}
+
+TEST(PhotoShaping, TurnsByTheReportedOrientationAndFitsTheBounds)
+{
+    QImage photo(400, 300, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    photo.setPixelColor(0, 0, Qt::red);
+    const QImage turned = orientImage(photo, ImageOrientation::Rotate90);
+    EXPECT_EQ(turned.size(), QSize(300, 400));
+    // A quarter counter-clockwise takes the top-left corner to the bottom-left.
+    EXPECT_GT(turned.pixelColor(0, 399).red(), 150);
+    EXPECT_EQ(orientImage(photo, ImageOrientation::Rotate180).size(), QSize(400, 300));
+    EXPECT_EQ(fitToBounds(QImage(400, 300, QImage::Format_RGB32), 800, 800).size(), QSize(800, 600));
+    EXPECT_EQ(fitToBounds(QImage(400, 1000, QImage::Format_RGB32), 800, 800).size(), QSize(320, 800));
+    EXPECT_EQ(fitToBounds(QImage(400, 1000, QImage::Format_RGB32), 0, 800).size(), QSize(400, 1000));
+}
+
+TEST_F(DeviceWindowTest, TheGalleryHandsACopyAndAnExifPhotoComesOutUprightAndScaled)
+{
+    QTemporaryDir folder;
+    const QString mine = folder.filePath(QStringLiteral("holiday.jpg"));
+    QImage stored(400, 300, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QFile file(mine);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(withOrientation(ImageCodec::encodeJpeg(stored, 90), 6));
+    file.close();
+
+    auto roll = makeDesktopCameraRoll();
+    auto owner = make<Owner>();
+    QImage loaded;
+    QString copy, damagedError;
+    roll->assetLoaded.connect(
+        guarded(owner, [&](const PickedAsset&, const QImage& image, ImageOrientation) { loaded = image; }));
+    roll->assetError.connect(
+        guarded(owner, [&](const PickedAsset&, const QString& why) { damagedError = why; }));
+    roll->fileFetched.connect(guarded(owner, [&](const PickedAsset&, const QString& path) { copy = path; }));
+    roll->loadAsset({MediaKind::Image, mine});
+    roll->fetchFile({MediaKind::Image, mine});
+    ASSERT_TRUE(waitUntil([&] { return !loaded.isNull() && !copy.isEmpty(); }));
+    EXPECT_EQ(loaded.size(), QSize(300, 400));
+    EXPECT_EQ(fitToBounds(loaded, 800, 800).size(), QSize(600, 800));
+
+    // The app moves the copy away and deletes it; the member's own file stays.
+    EXPECT_NE(copy, mine);
+    EXPECT_TRUE(QFile::remove(copy));
+    EXPECT_TRUE(QFile::exists(mine));
+
+    const QString damaged = folder.filePath(QStringLiteral("damaged.jpg"));
+    QFile broken(damaged);
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write(QByteArray("\xFF\xD8\xFF\xE0 not really a picture", 26));
+    broken.close();
+    roll->loadAsset({MediaKind::Image, damaged});
+    EXPECT_TRUE(waitUntil([&] { return !damagedError.isEmpty(); }));
+}
