@@ -5,6 +5,7 @@
 
 #include "framework/core/OrvelConfig.h"
 #include "framework/data/DeviceOperatingSystem.h"
+#include "framework/display/screen/HeaderTemplate.h"
 #include "framework/extension/Analytics.h"
 #include "framework/utils/ClassLookup.h"
 #include "framework/utils/NativeApplicationUtils.h"
@@ -75,6 +76,7 @@ void overrideGateway(QDomDocument& document, const QString& gateway)
 void registerFramework()
 {
     registerFrameworkClasses();
+    HeaderTemplate::registerClass();
     DeviceOperatingSystem::setManufacturer(Device::instance().manufacturer());
     NativeApplicationUtils::setDescriptorProvider(
         detached([] { return Device::instance().descriptorXml(); }));

@@ -1,6 +1,7 @@
 #include "framework/controllers/OrvelController.h"
 
 #include "framework/display/DisplayServices.h"
+#include "framework/display/components/ComponentManager.h"
 
 using namespace platform;
 
@@ -11,8 +12,10 @@ void OrvelController::initialize()
         DisplayServices::screen_manager = screen_manager_;
         DisplayServices::application_container = screen_manager_->getApplicationContainer();
     }
-    // The component factory is made here, right after the screen manager, and published
-    // as DisplayServices::components.
+    if (!component_manager_) {
+        component_manager_ = make<ComponentManager>();
+        DisplayServices::components = component_manager_;
+    }
     if (!user_controller_)
         user_controller_ = make<UserController>();
 }

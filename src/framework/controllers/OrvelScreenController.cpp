@@ -3,12 +3,9 @@
 #include "framework/controllers/ScreenManager.h"
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/display/DisplayServices.h"
+#include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
 #include "framework/display/screen/OrvelScreen.h"
-#if __has_include("framework/display/components/OrvelButton.h")
-#include "framework/display/components/OrvelButton.h"
-#define ORVEL_HAS_BUTTON 1
-#endif
 
 using namespace platform;
 
@@ -24,16 +21,12 @@ void lockButtons(DisplayObject* target, Lock lock)
 {
     auto* container = dynamic_cast<Container*>(target);
     if (!container) {
-#ifdef ORVEL_HAS_BUTTON
         if (auto* button = dynamic_cast<OrvelButton*>(target)) {
             if (lock == Lock::Disable)
                 button->disable(false);
             else
                 button->enable();
         }
-#else
-        (void)lock;
-#endif
         return;
     }
     const auto children = container->children();

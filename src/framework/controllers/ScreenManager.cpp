@@ -12,16 +12,13 @@
 #include "framework/core/OrvelGlobals.h"
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/data/ScreenTransitionType.h"
+#include "framework/display/components/InputTextField.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "framework/events/UIEvent.h"
 #include "framework/utils/DebugUtils.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Stage.h"
-#if __has_include("framework/display/components/InputTextField.h")
-#include "framework/display/components/InputTextField.h"
-#define ORVEL_HAS_TEXT_FIELDS 1
-#endif
 
 using namespace platform;
 
@@ -68,9 +65,7 @@ QString entryText(const QStringList& members, const QString& example)
 
 void hideNativeTextFields()
 {
-#ifdef ORVEL_HAS_TEXT_FIELDS
     InputTextField::hideAllInstances();
-#endif
 }
 
 QSizeF viewport()

@@ -3,6 +3,7 @@
 #include <QHash>
 
 #include "framework/data/ScreenTransitionType.h"
+#include "framework/display/components/ComponentClasses.h"
 #include "framework/display/overlay/OverlayClasses.h"
 
 namespace {
@@ -39,5 +40,6 @@ QJsonValue ClassLookup::staticValue(const QString& memberPath)
 void registerFrameworkClasses()
 {
     ClassLookup::add<ScreenTransitionType>(ScreenTransitionType::CLASS_PATH);
+    registerComponentClasses();
     registerOverlayClasses();
 }

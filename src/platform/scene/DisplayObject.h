@@ -76,6 +76,8 @@ public:
 
     bool touchable() const { return touchable_; }
     void setTouchable(bool v) { touchable_ = v; }
+    // A pointer resting over this object or anything below it shows the hand, on desktops.
+    bool handCursor = false;
     QString name;
 
     // --- geometry ---

@@ -275,8 +275,21 @@ void SceneItem::mouseReleaseEvent(QMouseEvent* event)
 
 void SceneItem::hoverMoveEvent(QHoverEvent* event)
 {
-    engine_.touches().hover(toStage(event->position()));
+    const QPointF at = toStage(event->position());
+    engine_.touches().hover(at);
+    updateCursor(at);
     event->accept();
+}
+
+void SceneItem::updateCursor(QPointF stagePoint)
+{
+    bool hand = false;
+    for (DisplayObject* o = engine_.stage().hitTest(stagePoint); o && !hand; o = o->parent())
+        hand = o->handCursor;
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void SceneItem::wheelEvent(QWheelEvent* event)

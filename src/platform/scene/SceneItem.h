@@ -55,6 +55,7 @@ private:
     void freeReleasedTextures();
     void readLimits();
     QPointF toStage(QPointF itemPoint) const;
+    void updateCursor(QPointF stagePoint);
 
     Engine& engine_;
     struct CachedTexture

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/native/NativeTextField.h"
+#include <QCursor>
+#include <QQuickItem>
+
+#include "platform/scene/Container.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/TouchEvent.h"
 #include "support/QtPrinters.h"
@@ -66,4 +70,22 @@ TEST_F(SceneInput, TypingReachesTheNativeFieldOverTheScene)
     EXPECT_FALSE(field->hasFocus());
     scene().type(QStringLiteral("x"));
     EXPECT_EQ(field->text(), "Hi +&");
+}
+
+TEST_F(SceneInput, APointerRestingOverAButtonShowsTheHand)
+{
+    auto panel = scene().root().addChild(make<Container>());
+    auto button = panel->addChild(make<Quad>(60, 40));
+    button->setPosition(20, 30);
+    auto plain = scene().root().addChild(make<Quad>(60, 40));
+    plain->setPosition(200, 30);
+    panel->handCursor = true;
+    scene().stepFrames(1);
+    QQuickItem* item = scene().engine().item();
+
+    scene().move(QPointF(40, 50));
+    EXPECT_EQ(item->cursor().shape(), Qt::PointingHandCursor)
+        << "the hand shows over anything below the owner";
+    scene().move(QPointF(220, 50));
+    EXPECT_EQ(item->cursor().shape(), Qt::ArrowCursor);
 }

@@ -29,8 +29,9 @@ public:
     virtual platform::Ref<SpriteSequence> createTickbox(int manifest_id, const QString& label) = 0;
     virtual platform::Ref<SpriteSequence> createDropDown(int manifest_id) = 0;
     virtual platform::Ref<DisplayItem> getLoadingIcon(int manifest_id, double asset_scale = 1) = 0;
+    // onToggle is called with the switch when it takes a parameter.
     virtual platform::Ref<ToggleSwitch> getToggleSwitch(int manifest_id, bool default_value = true,
-        platform::Callback<void(bool)> onToggle = {}, const QString& label = {})
+        platform::Callback<void(ToggleSwitch&)> onToggle = {}, const QString& label = {})
         = 0;
     virtual platform::Ref<InputTextField> getInputTextField(int manifest_id,
         const QString& inputTextFieldType, const QString& label = {}, const QString& default_value = {})

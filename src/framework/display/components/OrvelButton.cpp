@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "framework/sound/OrvelSound.h"
+#include "framework/textures/SpriteSequence.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Container.h"
 
@@ -31,8 +32,17 @@ OrvelButton::OrvelButton(
     name = pack->pool + QLatin1Char('_') + (sequence.isEmpty() ? pack->sequence : sequence);
     sourceWidth_ = pack->source_width.value_or(0);
     sourceHeight_ = pack->source_height.value_or(0);
+    // A sheet of many sequences knows each one's size.
+    if (const auto& helper = pack->getHelper(); helper && !sequence.isEmpty())
+        for (const auto& packed : helper->sprite_sequences)
+            if (packed->sequence == sequence) {
+                sourceWidth_ = packed->source_width;
+                sourceHeight_ = packed->source_height;
+                break;
+            }
     const QPointF offset = pack->getOffset(sequence).value_or(QPointF());
     setPivot(-offset.x(), -offset.y());
+    handCursor = true;
 }
 
 void OrvelButton::construct()

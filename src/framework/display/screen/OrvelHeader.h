@@ -23,6 +23,11 @@ public:
     virtual void build(const BuildArguments& args);
     // The Back key works this button when the header shows one.
     virtual platform::Ref<OrvelButton> getBackButton();
+
+    // Every button below target (the header when null), without fading: screens lock the
+    // header with their own buttons while a remote flow runs.
+    void disableButtons(platform::DisplayObject* target = nullptr);
+    void enableButtons(platform::DisplayObject* target = nullptr);
 };
 
 using HeaderRegistry = platform::ClassRegistry<OrvelHeader, const QJsonObject&>;

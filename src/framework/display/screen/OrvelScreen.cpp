@@ -11,7 +11,9 @@
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/CustomComponent.h"
+#include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
+#include "framework/display/menu/OrvelMenuState.h"
 #include "framework/display/screen/OrvelBackground.h"
 #include "framework/display/screen/OrvelHeader.h"
 #include "framework/events/UIEvent.h"
@@ -24,10 +26,6 @@
 #include "platform/base/Trace.h"
 #include "platform/native/AppLifecycle.h"
 #include "platform/scene/Image.h"
-#if __has_include("framework/display/components/OrvelButton.h")
-#include "framework/display/components/OrvelButton.h"
-#define ORVEL_HAS_BUTTON 1
-#endif
 
 using namespace platform;
 
@@ -38,31 +36,19 @@ constexpr int kDefaultEntryFrames = 10;
 constexpr int kMinimumEntryFrames = 2;
 constexpr int kBuiltEntryDelayFrames = 2;
 const QString kTraceRule(44, QLatin1Char('-'));
-const QString kMenuClosed = QStringLiteral("closed");
-
 // Closes a slide menu that is out; false when it is closed already.
-template <class Menu> bool closeOpenMenu(Menu& menu)
+bool closeOpenMenu(OrvelMenu& menu)
 {
-    if constexpr (requires {
-                      menu.state();
-                      menu.closeMenu();
-                  }) {
-        if (menu.state() != kMenuClosed) {
-            menu.closeMenu();
-            return true;
-        }
-    }
-    return false;
+    if (menu.state() == OrvelMenuState::CLOSED)
+        return false;
+    menu.closeMenu();
+    return true;
 }
 
 void triggerBackButton(OrvelHeader& header)
 {
-#ifdef ORVEL_HAS_BUTTON
     if (const auto button = header.getBackButton())
         button->triggerTouch();
-#else
-    (void)header;
-#endif
 }
 
 int entryFrames()
