@@ -38,7 +38,8 @@ public:
     Ref<SpriteSequence> createTickbox(int, const QString&) override { return nullptr; }
     Ref<SpriteSequence> createDropDown(int) override { return nullptr; }
     Ref<DisplayItem> getLoadingIcon(int, double) override { return nullptr; }
-    Ref<ToggleSwitch> getToggleSwitch(int, bool, platform::Callback<void(ToggleSwitch&)>, const QString&) override
+    Ref<ToggleSwitch> getToggleSwitch(
+        int, bool, platform::Callback<void(ToggleSwitch&)>, const QString&) override
     {
         return nullptr;
     }
