@@ -189,8 +189,8 @@ void OrvelUIOverlay::routeBackKey(platform::BackKey& key)
     if (onIos())
         return;
     // While an overlay is shown the key is the topmost one's alone: overlays beneath it
-    // and the screen (which asks anyShown) leave it be. Without a handler there nothing
-    // answers it, and the system's own action runs.
+    // leave it be, and so do screens while the manager holds an overlay. Without a handler
+    // nothing answers it, and the system's own action runs.
     const auto top = topOverlay();
     if (!top || !top->backHandler_)
         return;
