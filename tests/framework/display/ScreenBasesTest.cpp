@@ -18,7 +18,7 @@ class Bases : public ScreensTest
 
 TEST_F(Bases, ABuiltScreenShowsItsBackgroundAndHeaderBeforeItsOwnBuild)
 {
-    auto view = std::static_pointer_cast<BuiltScreen>(show(QStringLiteral("AScreen")));
+    auto view = show(QStringLiteral("AScreen"));
     EXPECT_FALSE(view->background());
     EXPECT_FALSE(view->header());
 
