@@ -189,12 +189,14 @@ void OrvelUIOverlay::routeBackKey(platform::BackKey& key)
     if (onIos())
         return;
     // While an overlay is shown the key is the topmost one's alone: overlays beneath it
-    // leave it be, and so do screens while the manager holds an overlay. Without a handler
-    // nothing answers it, and the system's own action runs.
+    // leave it be, and so do screens while the manager holds an overlay. An overlay without
+    // a handler still holds it, so that Back over a prompt never leaves the app.
     const auto top = topOverlay();
-    if (!top || !top->backHandler_)
+    if (!top)
         return;
     key.preventDefault();
+    if (!top->backHandler_)
+        return;
     platform::Action handler = top->backHandler_;
     handler();
 }

@@ -132,7 +132,7 @@ TEST_F(OverlayTest, TheBackKeyGoesToTheTopmostOverlayAlone)
     EXPECT_EQ(heard, QStringList{QStringLiteral("upper")});
 
     upper->setOnAndroidBackButton({});
-    EXPECT_FALSE(lifecycle.pressBack()) << "nothing answers it: the system's action runs";
+    EXPECT_TRUE(lifecycle.pressBack()) << "it still holds the key: Back over an overlay never leaves the app";
     EXPECT_EQ(heard.size(), 1) << "the overlay beneath does not hear it";
 
     upper->removeFromParent();
