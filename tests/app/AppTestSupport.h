@@ -1,4 +1,4 @@
-// Helpers for the app's record and store tests: a storage directory of the test's own, a
+// Support for the app's record and store tests: a storage directory of the test's own, a
 // signed-in member, a stand-in for the screen system and flows that record their runs.
 #pragma once
 
@@ -14,6 +14,7 @@
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/LocalFileUtils.h"
+#include "platform/base/Clock.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
 
@@ -98,6 +99,8 @@ struct AppTest : ::testing::Test
     void SetUp() override
     {
         platform::Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
+        // A day of the member's life, the same whichever tests ran before.
+        platform::Clock::instance().setWallClock(QDateTime(QDate(2024, 6, 13), QTime(9, 0)));
         platform::SecretStore::resetApp();
         AppReach::setUserController(users);
         AppReach::setScreens(screens);

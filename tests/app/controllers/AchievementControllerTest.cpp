@@ -39,6 +39,7 @@ struct Achievements : AppTest
                 onStage.push_back({record, onClose});
                 shown << record->name + QString::number(record->tier);
             }};
+        presets = make<PresetController>();
         store = make<AchievementController>(presets);
         store->addEventListener(AchievementEvent::NEW_ACHIEVEMENT, guarded(owner, [this] { ++raised; }));
     }
@@ -62,7 +63,7 @@ struct Achievements : AppTest
     }
 
     Ref<QuilloryUserData> member;
-    Ref<PresetController> presets = make<PresetController>();
+    Ref<PresetController> presets;
     Ref<AchievementController> store;
     RecordedFlow fetch{AchievementController::GET_ACHIEVEMENTS_FLOW};
     std::vector<std::pair<Ref<AchievementData>, Action>> onStage;
