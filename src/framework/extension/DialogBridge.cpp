@@ -34,7 +34,8 @@ struct DatePickerRun
 {
     DateMode mode = DateMode::Date;
     std::optional<DialogDatePickerPayload> result;
-    Ref<Dialog> dialog;
+    // Weak while open: the dialog holds this run through its callbacks.
+    Weak<Dialog> dialog;
 };
 
 } // namespace
@@ -124,7 +125,7 @@ void DialogBridge::addDatePicker(DialogDatePickerConfig& config, DateCallback on
         run->result = payload;
     });
     auto closed = detached([run, done = std::move(onComplete)]() mutable {
-        BTween::callOnFrame(kDatePickerReleaseFrames, detached([run] { run->dialog.reset(); }));
+        BTween::callOnFrame(kDatePickerReleaseFrames, detached([kept = run->dialog.lock()] { (void)kept; }));
         const bool chosen = run->result && (run->result->date.isValid() || run->result->time.isValid());
         const std::optional<DialogDatePickerPayload> result = chosen ? run->result : std::nullopt;
         run->result.reset();
