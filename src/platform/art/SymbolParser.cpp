@@ -242,6 +242,14 @@ void Parser::noteFrames(const NodeDef& def)
         lastFrame_ = std::max(lastFrame_, def.keys.rbegin()->first);
 }
 
+// An element's x, y (and a picture's size) come before its transform, in every frame.
+void placeWithin(NodeDef& def, const QTransform& place)
+{
+    def.transform = place * def.transform;
+    for (auto& [frame, key] : def.keys)
+        key = place * key;
+}
+
 void Parser::readCommon(const QDomElement& e, NodeDef& def)
 {
     def.name = e.attribute(QStringLiteral("id"));
@@ -354,7 +362,7 @@ std::shared_ptr<NodeDef> Parser::element(const QDomElement& e)
         def->frame = std::max(1, e.attribute(QStringLiteral("data-frame"), QStringLiteral("1")).toInt());
         const double x = number(e.attribute(QStringLiteral("x"))),
                      y = number(e.attribute(QStringLiteral("y")));
-        def->transform = QTransform::fromTranslate(x, y) * def->transform;
+        placeWithin(*def, QTransform::fromTranslate(x, y));
         return def;
     }
     if (e.hasAttribute(QStringLiteral("data-icon")))
@@ -551,7 +559,7 @@ std::shared_ptr<NodeDef> Parser::image(const QDomElement& e)
     QTransform place = QTransform::fromScale(w / picture.width(), h / picture.height());
     place *= QTransform::fromTranslate(
         number(e.attribute(QStringLiteral("x"))), number(e.attribute(QStringLiteral("y"))));
-    def->transform = place * def->transform;
+    placeWithin(*def, place);
     return def;
 }
 

@@ -4,6 +4,15 @@
 
 namespace platform {
 
+void ScriptedMediaBytes::sendInChunks(qsizetype chunk)
+{
+    const qint64 total = bytes.size();
+    for (qsizetype at = 0; at < bytes.size(); at += chunk) {
+        const QByteArray part = bytes.mid(at, chunk);
+        progress.emit(part, at + part.size(), total);
+    }
+}
+
 Ref<ScriptedDialog> ScriptedDialogs::keep(Ref<ScriptedDialog> dialog)
 {
     std::erase_if(dialogs_, [](const Ref<ScriptedDialog>& d) { return !d->isOpen(); });

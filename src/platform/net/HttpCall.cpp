@@ -27,8 +27,10 @@ QNetworkAccessManager& manager()
 
 bool isHttpLevelError(QNetworkReply::NetworkError error)
 {
-    // Errors that only restate a 4xx or 5xx status: the reply itself is complete.
+    // Errors that only restate a 4xx or 5xx status: the reply itself is complete. A 400 is
+    // reported as an invalid protocol operation.
     return (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+        || error == QNetworkReply::ProtocolInvalidOperationError
         || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
 }
 

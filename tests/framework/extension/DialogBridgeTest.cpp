@@ -1,4 +1,4 @@
-#include "BridgeTestSupport.h"
+#include "ScriptedBridgeTest.h"
 
 using namespace platform;
 

@@ -99,6 +99,22 @@ TEST_F(ArtLibraryTest, FramesShowTheirChildrenPlaceKeyedOnesAndKeepEdits)
     EXPECT_EQ(badge->currentFrame(), 2) << "clamped to the last frame";
 }
 
+TEST_F(ArtLibraryTest, ANestedSymbolKeepsItsPlaceInItsKeyedFrames)
+{
+    library->addSymbol("keyed_use",
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 600 300' data-frame-count='2'>"
+        "<use id='badge' data-symbol='test_badge' x='440' y='140' data-transform-2='translate(0,20)'/>"
+        "</svg>");
+    auto clip = library->create("keyed_use");
+    ASSERT_TRUE(clip);
+    auto badge = clip->clip("badge");
+    EXPECT_DOUBLE_EQ(badge->x(), 440);
+    EXPECT_DOUBLE_EQ(badge->y(), 140);
+    clip->gotoFrame(2);
+    EXPECT_DOUBLE_EQ(badge->x(), 440);
+    EXPECT_DOUBLE_EQ(badge->y(), 160);
+}
+
 TEST_F(ArtLibraryTest, ChildrenMoveBetweenGroupsAndRunTimeShapesJoinThem)
 {
     auto card = library->create("test_card");

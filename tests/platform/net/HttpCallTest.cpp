@@ -89,7 +89,7 @@ TEST_F(Http, ErrorStatusesCarryTheirBodyAndHeadersComeFirst)
     });
     server.start();
 
-    for (int status : {200, 401, 404, 500}) {
+    for (int status : {200, 400, 401, 404, 500}) {
         SCOPED_TRACE(status);
         rec = Recorder();
         sendAndWait(get(server.url("/status/" + QString::number(status))));

@@ -1,0 +1,96 @@
+// quillory-demo-server: the stand-in for the app's server, on loopback.
+
+#include "DemoServer.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <pthread.h>
+
+namespace {
+
+void usage()
+{
+    std::cout << "Usage: quillory-demo-server [--port N] [--state DIR] [--data DIR] [--ready-file FILE]\n"
+                 "  --port N           the loopback port (default 0: any free one)\n"
+                 "  --state DIR        where the server keeps what members change\n"
+                 "                     (default: the user's data folder, QuilloryDemoServer)\n"
+                 "  --data DIR         the sample data (default: the built-in folder)\n"
+                 "  --ready-file FILE  write the gateway address there once the server listens\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Signals wait for the main thread alone; the server's threads inherit the mask.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    QCoreApplication app(argc, argv);
+    quillory::demo::DemoServerOptions options;
+    QString readyFile;
+    const QStringList args = app.arguments();
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString arg = args.at(i);
+        const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
+        if (arg == "--help") {
+            usage();
+            return 0;
+        }
+        if (next.isEmpty() && arg.startsWith("--")) {
+            usage();
+            return 2;
+        }
+        if (arg == "--port")
+            options.port = next.toInt();
+        else if (arg == "--state")
+            options.stateDir = next.toStdString();
+        else if (arg == "--data")
+            options.dataDir = next.toStdString();
+        else if (arg == "--ready-file")
+            readyFile = next;
+        else {
+            usage();
+            return 2;
+        }
+        ++i;
+    }
+    if (options.stateDir.empty())
+        options.stateDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                               .filePath("QuilloryDemoServer")
+                               .toStdString();
+    QDir().mkpath(QString::fromStdString(options.stateDir));
+
+    quillory::demo::DemoServer server;
+    if (!server.start(options)) {
+        std::cerr << "The stand-in server could not start on " << options.host << ":" << options.port << "\n";
+        return 1;
+    }
+    std::cout << "Quillory stand-in server on " << server.baseUrl() << "\n"
+              << "  gateway:      " << server.gatewayUrl() << "\n"
+              << "  state:        " << options.stateDir << "\n"
+              << "  demo member:  " << quillory::demo::DemoServer::demoEmail() << " / "
+              << quillory::demo::DemoServer::demoPassword() << std::endl;
+    if (!readyFile.isEmpty()) {
+        QSaveFile file(readyFile);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(QByteArray::fromStdString(server.gatewayUrl() + "\n"));
+            file.commit();
+        }
+    }
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+    std::cout << "Stand-in server stopped" << std::endl;
+    return 0;
+}

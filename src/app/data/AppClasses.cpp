@@ -1,0 +1,3 @@
+#include "app/data/AppClasses.h"
+
+void registerAppClasses() { }
