@@ -1,6 +1,7 @@
-// A fixture for the dialog, share, Facebook, rater and analytics bridge tests: the scripted extensions, an application descriptor that
-// packages all ten of them, a stand-in application object whose system the test picks, and
-// the clock and display frames under the test's hand. Every bridge starts absent.
+// A fixture for the dialog, share, Facebook, rater and analytics bridge tests: the scripted
+// extensions, an application descriptor that packages all ten of them, a stand-in application
+// object whose system the test picks, and the clock and display frames under the test's hand.
+// Every bridge starts absent.
 #pragma once
 
 #include <gtest/gtest.h>
