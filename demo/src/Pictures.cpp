@@ -218,13 +218,13 @@ QByteArray Pictures::picture(const QString& fileName, QByteArray* contentType)
 QByteArray Pictures::paint(const QString& name, bool thumb, bool png)
 {
     // Unknown names still get a picture, its colours taken from the name.
-    const QJsonObject request = layouts_.value(name).toObject();
+    const QJsonObject layout = layouts_.value(name).toObject();
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
     const int seed = static_cast<unsigned char>(digest[0]);
-    QSize size(request.value("width").toInt(1200), request.value("height").toInt(900));
+    QSize size(layout.value("width").toInt(1200), layout.value("height").toInt(900));
     if (thumb)
         size = size.scaled(360, 360, Qt::KeepAspectRatio);
-    const QJsonArray colours = request.value("colours").toArray();
+    const QJsonArray colours = layout.value("colours").toArray();
     const QColor top = paletteColour(colours.at(0), seed);
     const QColor bottom = paletteColour(colours.at(1), seed + 7);
     const QColor shapeA = paletteColour(colours.at(2), seed + 3);
@@ -250,7 +250,7 @@ QByteArray Pictures::paint(const QString& name, bool thumb, bool png)
     const double scale = side * 0.8 / 1000.0;
     p.translate((size.width() - 1000 * scale) / 2, (size.height() - 1000 * scale) / 2);
     p.scale(scale, scale);
-    drawMotif(p, request.value("motif").toString("dots"), shapeA, shapeB);
+    drawMotif(p, layout.value("motif").toString("dots"), shapeA, shapeB);
     p.end();
 
     QByteArray bytes;
