@@ -9,10 +9,8 @@
 #include <unistd.h>
 
 #include "framework/display/NativeStage.h"
-#include "framework/utils/OutsideLinks.h"
 #include "main/FrameworkStart.h"
 #include "main/StartScene.h"
-#include "main/WebLinkViewer.h"
 #include "platform/art/EmbeddedArt.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
@@ -111,9 +109,6 @@ int main(int argc, char** argv)
     Device::instance().setSystem(options.os);
     Window window(Window::Options{options.size});
     registerFramework();
-    auto webLinks = make<WebLinkViewer>();
-    OutsideLinks::setWebViewOpener(
-        guarded(webLinks, [viewer = webLinks.get()](const QUrl& url) { viewer->open(url); }));
     startOnWindow(window, options);
     passLinksToTheApp(instance, window);
     if (!options.link.isEmpty())
@@ -124,7 +119,6 @@ int main(int argc, char** argv)
     window.show();
     const int code = QGuiApplication::exec();
     Clock::instance().stopRealTime();
-    webLinks->close();
     Orvel::core.reset();
     flushDeferredDeletes();
     return code;

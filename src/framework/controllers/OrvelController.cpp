@@ -2,6 +2,7 @@
 
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/ComponentManager.h"
+#include "framework/utils/OutsideLinks.h"
 
 using namespace platform;
 
@@ -11,6 +12,9 @@ void OrvelController::initialize()
         screen_manager_ = make<ScreenManager>();
         DisplayServices::screen_manager = screen_manager_;
         DisplayServices::application_container = screen_manager_->getApplicationContainer();
+        // Outside addresses that belong in the web view open in the framework's overlay.
+        OutsideLinks::setWebViewOpener(guarded(screen_manager_,
+            [manager = screen_manager_.get()](const QUrl& url) { manager->addWebView(url.toString()); }));
     }
     if (!component_manager_) {
         component_manager_ = make<ComponentManager>();

@@ -34,7 +34,8 @@ struct DatePickerRun
 {
     DateMode mode = DateMode::Date;
     std::optional<DialogDatePickerPayload> result;
-    Ref<Dialog> dialog;
+    // Weak while open: the dialog holds this run through its callbacks.
+    Weak<Dialog> dialog;
 };
 
 } // namespace
@@ -85,12 +86,12 @@ DialogBridge::DialogBridge(Ref<DialogsExtension> extension)
 
 void DialogBridge::addAlert(const DialogAlertConfig& config, ChoiceCallback onComplete)
 {
-    AlertSpec spec{config.title, config.message, {}};
+    AlertRequest request{config.title, config.message, {}};
     for (qsizetype i = 0; i < config.options.size(); ++i)
-        spec.options << AlertSpec::Option{
+        request.options << AlertRequest::Option{
             config.options[i], actionStyleFromNumber(i < config.styles.size() ? config.styles[i] : 0)};
     // The dialog keeps its own callback and the extension already counts from 0.
-    extension_->alert(spec, std::move(onComplete));
+    extension_->alert(request, std::move(onComplete));
 }
 
 void DialogBridge::addToast(const QString& message)
@@ -100,7 +101,7 @@ void DialogBridge::addToast(const QString& message)
 
 void DialogBridge::addPicker(const DialogPickerConfig& config, ChoiceCallback onComplete)
 {
-    extension_->picker(PickerSpec{config.title, config.cancelLabel, config.acceptLabel, config.options},
+    extension_->picker(PickerRequest{config.title, config.cancelLabel, config.acceptLabel, config.options},
         std::move(onComplete));
 }
 
@@ -108,7 +109,7 @@ void DialogBridge::addDatePicker(DialogDatePickerConfig& config, DateCallback on
 {
     if (!config.initial_date.isValid())
         config.initial_date = Clock::instance().wallClock();
-    const DatePickerSpec spec{config.mode(), config.initial_date, config.title, config.acceptLabel,
+    const DatePickerRequest request{config.mode(), config.initial_date, config.title, config.acceptLabel,
         config.cancelLabel, config.cancelable};
 
     auto run = std::make_shared<DatePickerRun>();
@@ -124,20 +125,20 @@ void DialogBridge::addDatePicker(DialogDatePickerConfig& config, DateCallback on
         run->result = payload;
     });
     auto closed = detached([run, done = std::move(onComplete)]() mutable {
-        BTween::callOnFrame(kDatePickerReleaseFrames, detached([run] { run->dialog.reset(); }));
+        BTween::callOnFrame(kDatePickerReleaseFrames, detached([kept = run->dialog.lock()] { (void)kept; }));
         const bool chosen = run->result && (run->result->date.isValid() || run->result->time.isValid());
         const std::optional<DialogDatePickerPayload> result = chosen ? run->result : std::nullopt;
         run->result.reset();
         done.fireOnce(result);
     });
-    run->dialog = extension_->datePicker(spec, std::move(selected), std::move(closed));
+    run->dialog = extension_->datePicker(request, std::move(selected), std::move(closed));
 }
 
 void DialogBridge::addProgress(const QString& title, const QString& message)
 {
-    const ProgressSpec spec{title, message, ProgressStyle::Bar, false, DialogTheme::DeviceDark};
+    const ProgressRequest request{title, message, ProgressStyle::Bar, false, DialogTheme::DeviceDark};
     // What the slot held is let go, not closed.
-    progressDialog_ = extension_->progress(spec, nullptr);
+    progressDialog_ = extension_->progress(request, nullptr);
 }
 
 void DialogBridge::updateProgress(double value)
@@ -162,13 +163,13 @@ void DialogBridge::removeProgress()
 
 void DialogBridge::addLoadingOverlay(const QString& title, const QString& message)
 {
-    const ProgressSpec spec{title, message, ProgressStyle::Spinner, false, state().theme};
+    const ProgressRequest request{title, message, ProgressStyle::Spinner, false, state().theme};
     if (BaseBridge::onAndroid()) {
-        extension_->showProgress(kLoadingDialogNumber, spec);
+        extension_->showProgress(kLoadingDialogNumber, request);
         return;
     }
     removeLoadingOverlay();
-    progressDialog_ = extension_->progress(spec, nullptr);
+    progressDialog_ = extension_->progress(request, nullptr);
     if (!progressDialog_)
         trace(kPrefix + QStringLiteral("The extension made no loading dialog"));
 }

@@ -4,6 +4,7 @@
 
 #include "framework/data/ScreenTransitionType.h"
 #include "framework/display/components/ComponentClasses.h"
+#include "framework/display/overlay/OverlayClasses.h"
 
 namespace {
 
@@ -40,4 +41,5 @@ void registerFrameworkClasses()
 {
     ClassLookup::add<ScreenTransitionType>(ScreenTransitionType::CLASS_PATH);
     registerComponentClasses();
+    registerOverlayClasses();
 }

@@ -14,6 +14,7 @@ Ref<CameraExtension> makeDesktopCamera();
 Ref<CameraRollExtension> makeDesktopCameraRoll();
 Ref<MediaPlayerExtension> makeDesktopMediaPlayer();
 Ref<ScannerExtension> makeDesktopScanner();
+Ref<SystemCamera> makeDesktopSystemCamera(SystemCamera::Source source);
 // stateFile: where the counts are kept, a path below the app's storage.
 Ref<RaterExtension> makeDesktopRater(const QString& stateFile = QStringLiteral("extensions/rater.json"));
 Ref<AnalyticsExtension> makeDesktopAnalytics();

@@ -131,7 +131,7 @@ public:
     void generateThumbnail(const QString& path, int width, int height, int seconds) override
     {
         thumbs_.push_back({path, QSize(width, height), seconds});
-        if (thumbs_.size() == 1)
+        if (!probe_)
             nextThumbnail();
     }
 
@@ -168,7 +168,9 @@ private:
                     else
                         thumbnailFailed.emit(
                             info.error.isEmpty() ? QStringLiteral("no picture in the video") : info.error);
-                    nextThumbnail();
+                    // A listener may have asked for the next one already, inside the report.
+                    if (!probe_)
+                        nextThumbnail();
                 }),
             options);
     }

@@ -61,4 +61,23 @@ Ref<DeviceExtension> DeviceExtensions::find(const QString& id) const
     return nullptr;
 }
 
+bool DeviceExtensions::hasSystemCamera(SystemCamera::Source source) const
+{
+    if (!scripted_)
+        return true;
+    return source == SystemCamera::Source::Camera ? scripted_->systemCameras.cameraSupported
+                                                  : scripted_->systemCameras.librarySupported;
+}
+
+Ref<SystemCamera> DeviceExtensions::systemCamera(SystemCamera::Source source) const
+{
+    if (!hasSystemCamera(source))
+        return nullptr;
+    if (!scripted_)
+        return makeDesktopSystemCamera(source);
+    auto camera = make<ScriptedSystemCamera>(source, scripted_->systemCameras.status);
+    scripted_->systemCameras.made << camera;
+    return camera;
+}
+
 } // namespace platform

@@ -1,7 +1,8 @@
 // The one place that says which back end the device's extensions have: the desktop's,
 // which really works, by default; the scripted one in tests.
 //
-// Callers reach an extension through instance().dialogs() and the like, or by its id. A
+// Callers reach an extension through instance().dialogs() and the like, or by its id; the
+// system's own camera and library, which are no extension, through systemCamera(). A
 // test switches with useScripted(), which hands back the scripted extensions to drive, and
 // goes back with useDesktop(); each switch makes the extensions anew.
 #pragma once
@@ -18,6 +19,7 @@
 #include "platform/device/RaterExtension.h"
 #include "platform/device/ScannerExtension.h"
 #include "platform/device/ShareExtension.h"
+#include "platform/device/SystemCamera.h"
 
 namespace platform {
 
@@ -53,6 +55,11 @@ public:
     const Ref<RaterExtension>& rater() const { return rater_; }
     const Ref<AnalyticsExtension>& analytics() const { return analytics_; }
     const Ref<PushExtension>& push() const { return push_; }
+
+    // Whether the system offers its own camera, or its own library of photos, to browse.
+    bool hasSystemCamera(SystemCamera::Source source) const;
+    // A new system camera or library for one operation; null when there is none.
+    Ref<SystemCamera> systemCamera(SystemCamera::Source source) const;
 
     ~DeviceExtensions();
 

@@ -25,12 +25,12 @@ class ScriptedDialogs : public DialogsExtension, public ScriptedSupport
 {
 public:
     bool isSupported() const override { return supported; }
-    Ref<Dialog> alert(const AlertSpec& spec, Callback<void(int choice)> closed) override;
+    Ref<Dialog> alert(const AlertRequest& request, Callback<void(int choice)> closed) override;
     void toast(const QString& message) override { toasts << message; }
-    Ref<Dialog> picker(const PickerSpec& spec, Callback<void(int row)> closed) override;
-    Ref<Dialog> datePicker(
-        const DatePickerSpec& spec, Callback<void(const DateSelection&)> selected, Action closed) override;
-    Ref<ProgressDialog> progress(const ProgressSpec& spec, Action closed) override;
+    Ref<Dialog> picker(const PickerRequest& request, Callback<void(int row)> closed) override;
+    Ref<Dialog> datePicker(const DatePickerRequest& request, Callback<void(const DateSelection&)> selected,
+        Action closed) override;
+    Ref<ProgressDialog> progress(const ProgressRequest& request, Action closed) override;
 
     // The dialogs still open, oldest first.
     QList<Ref<ScriptedDialog>> open() const;
@@ -57,10 +57,10 @@ public:
         Progress,
     };
     Kind kind = Kind::Alert;
-    AlertSpec alert;
-    PickerSpec picker;
-    DatePickerSpec date;
-    ProgressSpec progressSpec;
+    AlertRequest alert;
+    PickerRequest picker;
+    DatePickerRequest date;
+    ProgressRequest progressRequest;
 
     bool isOpen() const override { return open_; }
     void dismiss() override;
@@ -270,6 +270,63 @@ private:
     int badge_ = 0;
 };
 
+// The system's camera or library made for one operation.
+class ScriptedSystemCamera : public SystemCamera, public ScriptedPermissions
+{
+public:
+    ScriptedSystemCamera(Source source, PermissionStatus initial)
+        : source_(source)
+    {
+        status = initial;
+    }
+    Source source() const override { return source_; }
+    PermissionStatus permissionStatus() const override { return status; }
+    void requestPermission() override { ++requests; }
+    void launch() override { ++launches; }
+    void answerPermission(PermissionStatus answer)
+    {
+        status = answer;
+        permissionChanged.emit(answer);
+    }
+
+    int launches = 0;
+
+private:
+    Source source_;
+};
+
+// Photo bytes as the test hands them: all at once, or in reports the test emits.
+class ScriptedMediaBytes : public MediaBytes
+{
+public:
+    ScriptedMediaBytes(QByteArray bytes, bool immediate)
+        : bytes(std::move(bytes))
+        , immediate_(immediate)
+    { }
+    bool immediate() const override { return immediate_; }
+    QByteArray readAll() override { return immediate_ ? bytes : QByteArray(); }
+    void open() override { opened = true; }
+    void close() override { closed = true; }
+    // Sends the bytes as reports of at most chunk bytes each.
+    void sendInChunks(qsizetype chunk);
+
+    QByteArray bytes;
+    bool opened = false;
+    bool closed = false;
+
+private:
+    bool immediate_;
+};
+
+struct ScriptedSystemCameras
+{
+    bool cameraSupported = true;
+    bool librarySupported = true;
+    // The status each new camera or library starts with.
+    PermissionStatus status = PermissionStatus::Authorised;
+    QList<Ref<ScriptedSystemCamera>> made;
+};
+
 struct ScriptedExtensions
 {
     Ref<ScriptedDialogs> dialogs = make<ScriptedDialogs>();
@@ -282,6 +339,7 @@ struct ScriptedExtensions
     Ref<ScriptedRater> rater = make<ScriptedRater>();
     Ref<ScriptedAnalytics> analytics = make<ScriptedAnalytics>();
     Ref<ScriptedPush> push = make<ScriptedPush>();
+    ScriptedSystemCameras systemCameras;
 };
 
 } // namespace platform

@@ -25,19 +25,24 @@ DecodedImage failure(const QString& why)
     return {QImage(), why};
 }
 
+DecodedImage unknownType(const QString& why)
+{
+    return {QImage(), why, true};
+}
+
 DecodedImage decodeDevice(QIODevice& device, const ImageLimits& limits)
 {
     // The format comes from the bytes alone; a name or a server's content type could lie.
     const QByteArray format = QImageReader::imageFormat(&device);
     if (format.isEmpty())
-        return failure(QStringLiteral("not a picture"));
+        return unknownType(QStringLiteral("not a picture"));
     if (!isAllowedFormat(format))
-        return failure(
+        return unknownType(
             QStringLiteral("pictures of type %1 are not decoded").arg(QString::fromLatin1(format)));
 
     QImageReader reader(&device, format);
     reader.setDecideFormatFromContent(false);
-    reader.setAutoTransform(true);
+    reader.setAutoTransform(limits.turnByExif);
     const QSize declared = reader.size();
     if (!declared.isValid() || declared.isEmpty())
         return failure(QStringLiteral("the picture declares no size"));

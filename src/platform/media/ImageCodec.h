@@ -19,6 +19,8 @@ struct ImageLimits
     qint64 maxPixels = 20'000'000;
     // When above 0, a larger picture is scaled down while decoding to fit a square this wide.
     int maxSide = 0;
+    // JPEGs are turned upright by their EXIF orientation; off, they come out as stored.
+    bool turnByExif = true;
 };
 
 struct DecodedImage
@@ -26,6 +28,8 @@ struct DecodedImage
     QImage image;
     // Why image is null, for the developer console.
     QString error;
+    // The bytes are of no picture type the decoder knows.
+    bool unknownType = false;
     bool ok() const { return !image.isNull(); }
 };
 

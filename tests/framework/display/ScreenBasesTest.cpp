@@ -58,8 +58,8 @@ TEST_F(Bases, TheBackKeyGoesToTheOverlayAloneWhileOneIsOpen)
     EXPECT_EQ(presses, 1);
 
     ASSERT_TRUE(manager().addCustomUI(QStringLiteral("gallery_ui")));
-    EXPECT_FALSE(platform::AppLifecycle::instance().pressBack())
-        << "the screen leaves the key to the overlay";
+    EXPECT_TRUE(platform::AppLifecycle::instance().pressBack())
+        << "the overlay holds the key, so the app stays";
     EXPECT_EQ(presses, 1);
     manager().getCurrentUIOverlay()->removeFromParent();
 

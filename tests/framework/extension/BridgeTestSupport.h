@@ -1,54 +1,115 @@
-// A fixture for the bridge tests: the scripted extensions, an application descriptor that
-// packages all ten of them, a stand-in application object whose system the test picks, and
-// the clock and display frames under the test's hand. Every bridge starts absent.
+// The bridges' tests: an application descriptor that packages every extension, the scripted
+// back ends to drive, the system a test pretends to be, a storage folder of its own, and
+// photos made on the spot.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "../FrameworkTestSupport.h"
-#include "support/FakeApplication.h"
 #include "support/QtPrinters.h"
 
+#include <QBuffer>
+#include <QDomDocument>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "../FrameworkTestSupport.h"
+#include "framework/extension/CameraRollExtendedBridge.h"
+#include "framework/extension/CameraUIBridge.h"
 #include "framework/extension/DialogBridge.h"
+#include "framework/extension/MediaPlayerBridge.h"
+#include "framework/extension/ScannerBridge.h"
+#include "framework/settings/Language.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/ScriptedExtensions.h"
+#include "platform/media/ImageCodec.h"
+#include "platform/storage/Storage.h"
+#include "support/FakeApplication.h"
 
-inline QString descriptorDeclaring(const QStringList& ids)
+struct BridgeTest : ::testing::Test
 {
-    QString extensions;
-    for (const QString& id : ids)
-        extensions += QStringLiteral("<extensionID>%1</extensionID>").arg(id);
-    return QStringLiteral("<application><id>app.quillory</id><versionNumber>2.3.0</versionNumber>"
-                          "<extensions>%1</extensions></application>")
-        .arg(extensions);
-}
+    static QString descriptorWith(const QStringList& ids)
+    {
+        QString xml = QStringLiteral("<application><id>app.quillory</id><extensions>");
+        for (const QString& id : ids)
+            xml += QStringLiteral("<extensionID>") + id + QStringLiteral("</extensionID>");
+        return xml + QStringLiteral("</extensions></application>");
+    }
+    static QStringList allExtensions()
+    {
+        using namespace platform::ExtensionId;
+        return {Dialogs, Share, Facebook, Camera, CameraRoll, MediaPlayer, Scanner, Rater, Analytics, Push};
+    }
 
-inline const QStringList kAllExtensions{platform::ExtensionId::Dialogs, platform::ExtensionId::Share,
-    platform::ExtensionId::Facebook, platform::ExtensionId::Camera, platform::ExtensionId::CameraRoll,
-    platform::ExtensionId::MediaPlayer, platform::ExtensionId::Scanner, platform::ExtensionId::Rater,
-    platform::ExtensionId::Analytics, platform::ExtensionId::Push};
-
-class BridgeTest : public ::testing::Test, public platform::Object
-{
-protected:
     void SetUp() override
     {
         framework_test::ensureApplication();
-        descriptor = descriptorDeclaring(kAllExtensions);
-        NativeApplicationUtils::setDescriptorProvider(guarded(this, [this] { return descriptor; }));
-        DialogBridge::reset();
+        platform::setTraceQuiet(true);
+        loadTexts();
+        descriptor = descriptorWith(allExtensions());
+        NativeApplicationUtils::setDescriptorProvider(guarded(&owner, [this] { return descriptor; }));
+        platform::Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
+        scripted = &platform::DeviceExtensions::instance().useScripted();
+        resetBridges();
+        // The bridges explain refusals through the dialog bridge, as in the app.
+        DialogBridge::init();
     }
     void TearDown() override
     {
-        DialogBridge::reset();
+        resetBridges();
+        if (MediaPlayerBridge::initialized())
+            MediaPlayerBridge::instance()->dispose();
         NativeApplicationUtils::setDescriptorProvider(nullptr);
         platform::DeviceExtensions::instance().useDesktop();
+        framework_test::settleEvents();
+        platform::flushDeferredDeletes();
+        platform::setTraceQuiet(false);
+    }
+    static void resetBridges()
+    {
+        DialogBridge::reset();
+        CameraUIBridge::reset();
+        CameraRollExtendedBridge::reset();
+        ScannerBridge::reset();
+        if (MediaPlayerBridge::initialized())
+            MediaPlayerBridge::instance()->dispose();
+        CameraRollExtendedBridge::MAX_IMAGE_WIDTH = 800;
+        CameraRollExtendedBridge::MAX_IMAGE_HEIGHT = 800;
+    }
+    static void loadTexts()
+    {
+        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDomDocument texts;
+        texts.setContent(file.readAll());
+        Language::setSource(texts);
     }
 
-    void onSystem(const QString& os) { app->system = os; }
+    // The alert open now, or null.
+    platform::Ref<platform::ScriptedDialog> alert() const { return scripted->dialogs->top(); }
 
-    framework_test::ManualClock clock;
-    std::shared_ptr<FakeApplication> app = FakeApplication::install();
-    platform::ScriptedExtensions& device = platform::DeviceExtensions::instance().useScripted();
+    // A blue photo with a red top-left corner, so a test sees which way it was turned.
+    static QImage markedPhoto(QSize size = {400, 300})
+    {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(Qt::blue);
+        QPainter(&photo).fillRect(0, 0, 40, 40, Qt::red);
+        return photo;
+    }
+    static bool redAt(const QImage& image, int x, int y) { return image.pixelColor(x, y).red() > 150; }
+
+    QString writeFile(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        return path;
+    }
+
+    framework_test::Owner owner;
+    QTemporaryDir dir;
     QString descriptor;
+    platform::ScriptedExtensions* scripted = nullptr;
+    std::shared_ptr<FakeApplication> app = FakeApplication::install();
 };

@@ -4,6 +4,7 @@
 #include "support/FakeApplication.h"
 #include "support/QtPrinters.h"
 
+#include "framework/animation/BTween.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/DeviceExtensions.h"
@@ -29,6 +30,7 @@ struct DialogBridgeLook : DeviceWindowTest, Object
     }
     void TearDown() override
     {
+        BTween::killCue();
         DialogBridge::reset();
         NativeApplicationUtils::setDescriptorProvider(nullptr);
         DeviceWindowTest::TearDown();
@@ -107,6 +109,11 @@ TEST_F(DialogBridgeLook, TheDatePickerProgressBarSpinnerAndToast)
     settle();
     EXPECT_EQ(topDialog(), nullptr);
 
+    Clock::instance().setManual(true);
     bridge->addToast(QStringLiteral("Your changes are saved"));
     screenshot(QStringLiteral("bridge_toast"));
+    Clock::instance().advance(3600); // a toast of the long duration goes by itself
+    settle();
+    EXPECT_EQ(findItem(window->nativeLayer(), QStringLiteral("note")), nullptr);
+    Clock::instance().setManual(false);
 }

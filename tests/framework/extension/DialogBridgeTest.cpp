@@ -1,4 +1,4 @@
-#include "BridgeTestSupport.h"
+#include "ScriptedBridgeTest.h"
 
 using namespace platform;
 
@@ -178,9 +178,9 @@ TEST_F(DialogBridgeTest, TheProgressBarMovesBelowOneAndClosesAtOne)
     bridge->addProgress(QStringLiteral("Uploading"), QStringLiteral("Your video is on its way"));
     const auto bar = dialogs().top();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->progressSpec.style, ProgressStyle::Bar);
-    EXPECT_EQ(bar->progressSpec.theme, DialogTheme::DeviceDark);
-    EXPECT_FALSE(bar->progressSpec.cancelable);
+    EXPECT_EQ(bar->progressRequest.style, ProgressStyle::Bar);
+    EXPECT_EQ(bar->progressRequest.theme, DialogTheme::DeviceDark);
+    EXPECT_FALSE(bar->progressRequest.cancelable);
     bridge->updateProgress(0.99);
     EXPECT_DOUBLE_EQ(bar->progress(), 0.99);
     EXPECT_TRUE(bar->isOpen());
@@ -199,9 +199,9 @@ TEST_F(DialogBridgeTest, OnIosTheSpinnerSharesTheProgressSlotOnAndroidItStandsAp
     bridge->addLoadingOverlay(QStringLiteral("Loading"));
     EXPECT_FALSE(bar->isOpen()) << "a spinner closes the bar";
     const auto spinner = dialogs().top();
-    EXPECT_EQ(spinner->progressSpec.style, ProgressStyle::Spinner);
-    EXPECT_EQ(spinner->progressSpec.title, QStringLiteral("Loading"));
-    EXPECT_EQ(spinner->progressSpec.theme, DialogTheme::Light);
+    EXPECT_EQ(spinner->progressRequest.style, ProgressStyle::Spinner);
+    EXPECT_EQ(spinner->progressRequest.title, QStringLiteral("Loading"));
+    EXPECT_EQ(spinner->progressRequest.theme, DialogTheme::Light);
     bridge->addLoadingOverlay(QStringLiteral("Still loading"), QStringLiteral("One moment"));
     EXPECT_FALSE(spinner->isOpen()) << "a second spinner replaces the first";
     ASSERT_EQ(dialogs().open().size(), 1);
@@ -230,7 +230,7 @@ TEST_F(DialogBridgeTest, TheThemeGoesToTheExtensionAtStartAndWhenChanged)
     EXPECT_EQ(dialogs().defaultTheme(), DialogTheme::Light);
     onSystem(DeviceOperatingSystem::ANDROID);
     DialogBridge::instance()->addLoadingOverlay();
-    EXPECT_EQ(dialogs().top()->progressSpec.theme, DialogTheme::Light);
+    EXPECT_EQ(dialogs().top()->progressRequest.theme, DialogTheme::Light);
 }
 
 TEST_F(BridgeTest, TheDialogBridgeIsAbsentUnlessPackagedAndSupported)

@@ -1,4 +1,4 @@
-#include "BridgeTestSupport.h"
+#include "ScriptedBridgeTest.h"
 
 #include "framework/extension/FacebookAPIBridge.h"
 

@@ -1,4 +1,4 @@
-#include "BridgeTestSupport.h"
+#include "ScriptedBridgeTest.h"
 
 #include "framework/extension/Analytics.h"
 #include "framework/extension/ApplicationRaterBridge.h"

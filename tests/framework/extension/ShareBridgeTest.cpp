@@ -2,7 +2,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "BridgeTestSupport.h"
+#include "ScriptedBridgeTest.h"
 #include "support/TestScene.h"
 
 #include "framework/extension/ShareBridge.h"

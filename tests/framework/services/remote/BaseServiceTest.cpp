@@ -253,7 +253,7 @@ TEST_F(Flows, TwoStepsHandOverAndTheRunCallsBackOnceWithTheLastReply)
     const auto run = start(QStringLiteral("Login"));
     ASSERT_TRUE(run);
     EXPECT_TRUE(covered()) << "the first step's spinner";
-    EXPECT_EQ(dialogs->open().value(0)->progressSpec.message, QStringLiteral("LoginService"));
+    EXPECT_EQ(dialogs->open().value(0)->progressRequest.message, QStringLiteral("LoginService"));
     waitForRequests(2);
     waitUntilIdle();
 
@@ -422,6 +422,8 @@ TEST_F(Flows, A401EndsTheSessionClosesWhatCoversTheAppAndOpensTheLoginScreen)
             withDialogs();
         show(QStringLiteral("DashboardScreen"));
         ASSERT_TRUE(manager->addPrompt(QStringLiteral("Moment"), {}, {QStringLiteral("Share")}));
+        int uiRemoved = 0;
+        scene().root().addEventListener(UIEvent::UI_REMOVED, guarded(owner, [&] { ++uiRemoved; }));
         RemoteService::set_session_token(QStringLiteral("expired"));
         server.answer({401, R"({"error":{"message":"Unauthenticated."}})"});
         if (c.background)
@@ -446,6 +448,7 @@ TEST_F(Flows, A401EndsTheSessionClosesWhatCoversTheAppAndOpensTheLoginScreen)
             (QStringList{QStringLiteral("DashboardScreen"), QStringLiteral("WelcomeScreen"),
                 QStringLiteral("LoginScreen")}));
         EXPECT_FALSE(manager->hasUIOverlay()) << "nothing lies over the login screen";
+        EXPECT_EQ(uiRemoved, 1) << "hidden text fields come back";
         EXPECT_FALSE(covered());
         EXPECT_EQ(ended.successes + ended.failures, 0);
     }

@@ -1,0 +1,45 @@
+// One message to the member, from the inbox in general or from one project. Its text is
+// styled text shown with the presets' style sheet; its date is local time.
+#pragma once
+
+#include <QDateTime>
+#include <QJsonObject>
+
+#include "platform/base/Object.h"
+
+class MessageData : public platform::Object
+{
+public:
+    static inline const QString SENDER{QStringLiteral("Quillory")};
+
+    QString id;
+    QString subject;
+    QString body;
+    QDateTime date;
+    QString sender_name;
+    // The call-to-action button's address; null without one.
+    QString url;
+    QString image_url;
+    double image_width = 0;
+    double image_height = 0;
+
+    bool read() const { return read_; }
+    virtual void set_read(bool value) { read_ = value; }
+    // The stored summary, else the body.
+    QString summary() const { return summary_.isEmpty() ? body : summary_; }
+    void set_summary(const QString& value) { summary_ = value; }
+
+    void importFromObject(const QJsonObject& item);
+    // The list's date: the time of day today, the day's name within the week, else d/MM/yyyy.
+    QString getDateText() const;
+    void randomize(bool markAsRead = true);
+    QString toString() const;
+
+    // "1/5/2017 1:07:00 PM" as local time; a text without its time or AM/PM part gives
+    // midnight of its day, one without a readable day no date.
+    static QDateTime parseSendAt(const QString& text);
+
+private:
+    QString summary_;
+    bool read_ = false;
+};

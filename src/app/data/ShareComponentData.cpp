@@ -1,0 +1,57 @@
+#include "app/data/ShareComponentData.h"
+
+#include "app/data/MissionStatus.h"
+#include "app/data/ProjectMissionData.h"
+#include "app/data/SignedInMember.h"
+#include "platform/base/Loose.h"
+
+using namespace platform;
+
+namespace {
+QString attribute(const QJsonObject& attributes, const char* key)
+{
+    return loose::text(attributes.value(QLatin1String(key)));
+}
+
+// A post the server kept, unless the member's answer says it did not happen.
+bool posted(const QJsonValue& answer)
+{
+    if (answer.isNull() || answer.isUndefined())
+        return false;
+    return !(answer.isString() && answer.toString() == QLatin1String("false"));
+}
+} // namespace
+
+void InstagramMissionComponentData::importFields(const QJsonObject& attributes, const QJsonValue& answer)
+{
+    heading = attribute(attributes, "label");
+    body = attribute(attributes, "body");
+    hashtag = attribute(attributes, "hashtag");
+    completed = posted(answer);
+    component_completed = completed;
+}
+
+void FacebookMissionComponentData::importFields(const QJsonObject& attributes, const QJsonValue& answer)
+{
+    heading = attribute(attributes, "label");
+    body = attribute(attributes, "body");
+    url = attribute(attributes, "url");
+    const auto owner = mission();
+    // Once the mission is over a post only counts while the account it went to is still
+    // connected.
+    const bool running = owner && owner->status == MissionStatus::STARTED;
+    completed = posted(answer)
+        && (running || loose::truth(SignedInMember::field(QStringLiteral("facebook_connected"))));
+    component_completed = completed;
+}
+
+void ShareQuotaMissionComponentData::importFields(const QJsonObject& attributes, const QJsonValue&)
+{
+    heading = attribute(attributes, "label");
+    body = attribute(attributes, "body");
+    facebook_target = loose::int32(attributes.value(QStringLiteral("facebook_target")));
+    instagram_target = loose::int32(attributes.value(QStringLiteral("instagram_target")));
+    const QJsonValue moments = attributes.value(QStringLiteral("show_moments_button"));
+    if (moments.isBool())
+        show_moments_button = moments.toBool();
+}

@@ -1,0 +1,48 @@
+// A storage folder of the test's own, the clock at a fixed time of day, the app's texts,
+// and a signed-in member, for the tests of the app's records and stores.
+#pragma once
+
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "app/data/SignedInMember.h"
+#include "framework/FrameworkTestSupport.h"
+#include "framework/settings/Language.h"
+#include "platform/storage/Storage.h"
+
+namespace records_test {
+
+inline QJsonObject json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+struct RecordsTest : ::testing::Test
+{
+    static void SetUpTestSuite() { framework_test::ensureApplication(); }
+    void SetUp() override
+    {
+        platform::Storage::setAppRoot(dir.filePath("storage"));
+        platform::Clock::instance().setWallClock(now);
+        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDomDocument texts;
+        texts.setContent(file.readAll());
+        Language::setSource(texts);
+        users->set_current_user(member);
+        member->id = QStringLiteral("77");
+        SignedInMember::setUserController(users);
+    }
+    void TearDown() override { SignedInMember::setUserController(nullptr); }
+
+    framework_test::ManualClock clock;
+    QTemporaryDir dir;
+    const QDateTime now{QDate(2017, 3, 15), QTime(12, 0)};
+    platform::Ref<UserController> users = platform::make<UserController>();
+    platform::Ref<UserData> member = platform::make<UserData>();
+};
+
+} // namespace records_test
