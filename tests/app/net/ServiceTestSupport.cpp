@@ -148,6 +148,7 @@ void ServiceTest::signInDemoMember()
             QString::fromStdString(DemoServer::demoPassword())));
     ASSERT_EQ(outcome.successes, 1);
     demo.clearRequests();
+    messageImports.clear();
     ended = {};
 }
 
