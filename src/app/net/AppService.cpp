@@ -34,8 +34,8 @@ QString AppService::textArg(const BuildArguments& values, std::size_t index, con
     constexpr qint64 kNoLong = std::numeric_limits<qint64>::min();
     if (const qint64 number = values.value<qint64>(index, kNoLong); number != kNoLong)
         return QString::number(number);
-    if (values.value<double>(index, qQNaN()) == values.value<double>(index, qQNaN()))
-        return platform::loose::text(values.value<double>(index));
+    if (const double real = values.value<double>(index, qQNaN()); !qIsNaN(real))
+        return platform::loose::text(real);
     return platform::loose::text(values.value<QJsonValue>(index), fallback);
 }
 

@@ -46,8 +46,12 @@ protected:
 TEST_F(AccountServices, SigningInMakesTheMemberAndKeepsThePasswordAndTokenOutOfFilesAndLogs)
 {
     ASSERT_FALSE(member());
-    const auto outcome = run(QStringLiteral("Login"), BuildArguments::of(kEmail, kPassword));
-    ASSERT_EQ(outcome.successes, 1);
+    ASSERT_TRUE(start(QStringLiteral("Login"), BuildArguments::of(kEmail, kPassword)));
+    ASSERT_TRUE(spinning());
+    EXPECT_EQ(dialogs->top()->progressRequest.message, QStringLiteral("Signing you in…"));
+    EXPECT_TRUE(dialogs->top()->progressRequest.title.isEmpty());
+    waitUntilIdle();
+    ASSERT_EQ(ended.successes, 1);
 
     const auto login = sent("auth/login", "POST");
     ASSERT_EQ(login.size(), 1u);

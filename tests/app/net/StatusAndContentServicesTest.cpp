@@ -229,6 +229,9 @@ TEST_F(ContentServices, TheOnboardingOverlaysAreFetchedMarkedAndSwitchedOffAndOn
     ASSERT_EQ(run(QStringLiteral("helpOverlayViewed"), BuildArguments::of(QStringLiteral("1"))).successes, 1);
     EXPECT_EQ(sent("help/overlay", "POST").at(0).field("id"), "1");
     EXPECT_TRUE(first->user_viewed());
+    EXPECT_EQ(run(QStringLiteral("helpOverlayViewed"), BuildArguments::of(999)).successes, 1)
+        << "a collection the store lacks is passed over";
+    EXPECT_EQ(sent("help/overlay", "POST").at(1).field("id"), "999");
 
     for (bool off : {false, true}) {
         SCOPED_TRACE(off);
