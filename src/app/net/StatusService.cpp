@@ -92,14 +92,12 @@ void GetStatusService::offerUpdate(const Ref<RemoteServiceCall>& call)
     const bool critical = loose::truth(status.value(QStringLiteral("critical")))
         || loose::truth(status.value(QStringLiteral("critital")));
     DialogAlertConfig alert;
-    const auto service = self<GetStatusService>();
     if (critical) {
         alert.title = Language::getField(CATEGORY, QStringLiteral("status_critical_update_title"));
         alert.message = Language::getField(CATEGORY, QStringLiteral("status_critical_update_message"));
         alert.addOption(Language::getField(kGlobal, QStringLiteral("ok")), DialogAlertConfig::STYLE_POSITIVE);
         // The start-up waits for this run, so the app stays where it is until it is updated.
-        DialogBridge::instance()->addAlert(
-            alert, platform::detached([service, status] { openStore(status); }));
+        DialogBridge::instance()->addAlert(alert, platform::detached([status] { openStore(status); }));
         return;
     }
     alert.title = Language::getField(CATEGORY, QStringLiteral("status_update_title"));
@@ -107,9 +105,10 @@ void GetStatusService::offerUpdate(const Ref<RemoteServiceCall>& call)
     alert.addOption(Language::getField(kGlobal, QStringLiteral("ok")), DialogAlertConfig::STYLE_POSITIVE);
     alert.addOption(
         Language::getField(kGlobal, QStringLiteral("cancel")), DialogAlertConfig::STYLE_DESTRUCTIVE);
-    DialogBridge::instance()->addAlert(alert, platform::detached([service, call, status](int choice) {
-        if (choice == 0)
-            openStore(status);
-        service->onSuccess(call);
-    }));
+    DialogBridge::instance()->addAlert(
+        alert, platform::detached([service = self<GetStatusService>(), call, status](int choice) {
+            if (choice == 0)
+                openStore(status);
+            service->onSuccess(call);
+        }));
 }
