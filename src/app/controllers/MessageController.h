@@ -11,6 +11,8 @@ class MessageController : public IMessageController
 {
 public:
     static constexpr int kPlaceholderMessages = 50;
+    // Tells the server of a read or a deletion, in the background and without callbacks:
+    // started with the message (a Ref<MessageData>) and, for a deletion, true.
     static inline const QString ACTION_MESSAGE_FLOW{QStringLiteral("actionMessage")};
 
     explicit MessageController(platform::Ref<IProjectController> projects = {});
