@@ -189,8 +189,8 @@ void drawMotif(QPainter& p, const QString& motif, const QColor& a, const QColor&
 
 } // namespace
 
-Pictures::Pictures(QJsonObject specs)
-    : specs_(std::move(specs))
+Pictures::Pictures(QJsonObject layouts)
+    : layouts_(std::move(layouts))
 { }
 
 QByteArray Pictures::picture(const QString& fileName, QByteArray* contentType)
@@ -218,13 +218,13 @@ QByteArray Pictures::picture(const QString& fileName, QByteArray* contentType)
 QByteArray Pictures::paint(const QString& name, bool thumb, bool png)
 {
     // Unknown names still get a picture, its colours taken from the name.
-    const QJsonObject spec = specs_.value(name).toObject();
+    const QJsonObject layout = layouts_.value(name).toObject();
     const QByteArray digest = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1);
     const int seed = static_cast<unsigned char>(digest[0]);
-    QSize size(spec.value("width").toInt(1200), spec.value("height").toInt(900));
+    QSize size(layout.value("width").toInt(1200), layout.value("height").toInt(900));
     if (thumb)
         size = size.scaled(360, 360, Qt::KeepAspectRatio);
-    const QJsonArray colours = spec.value("colours").toArray();
+    const QJsonArray colours = layout.value("colours").toArray();
     const QColor top = paletteColour(colours.at(0), seed);
     const QColor bottom = paletteColour(colours.at(1), seed + 7);
     const QColor shapeA = paletteColour(colours.at(2), seed + 3);
@@ -250,7 +250,7 @@ QByteArray Pictures::paint(const QString& name, bool thumb, bool png)
     const double scale = side * 0.8 / 1000.0;
     p.translate((size.width() - 1000 * scale) / 2, (size.height() - 1000 * scale) / 2);
     p.scale(scale, scale);
-    drawMotif(p, spec.value("motif").toString("dots"), shapeA, shapeB);
+    drawMotif(p, layout.value("motif").toString("dots"), shapeA, shapeB);
     p.end();
 
     QByteArray bytes;

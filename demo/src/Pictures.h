@@ -15,7 +15,7 @@ namespace quillory::demo {
 class Pictures
 {
 public:
-    explicit Pictures(QJsonObject specs);
+    explicit Pictures(QJsonObject layouts);
 
     // The picture of that name ("fernhill-hero.jpg", "fernhill-hero_thumb.jpg"), painted once
     // and kept. Empty when the name has no known form.
@@ -27,7 +27,7 @@ public:
 private:
     QByteArray paint(const QString& name, bool thumb, bool png);
 
-    QJsonObject specs_;
+    QJsonObject layouts_;
     std::mutex mutex_;
     QHash<QString, QByteArray> cache_;
 };

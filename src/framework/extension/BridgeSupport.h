@@ -11,16 +11,14 @@
 
 namespace BridgeSupport {
 
-// True when the application descriptor declares the extension and it reports itself
-// supported on this device. Its version and its answer go to the trace output, as does an
-// error raised while it is asked, which refuses it.
+// The bridges' admission (BaseBridge::init) for an extension that names itself.
 bool admit(const QString& tracePrefix, const platform::Ref<platform::DeviceExtension>& extension);
 
 using AlertOptions = QList<std::pair<QString, platform::ActionStyle>>;
 
-// Shows an alert through the dialogs; closed receives the option chosen, counted from 0, or
-// -1. Without dialogs there is nothing to show the member: closed receives -1 at once, so
-// the operation that asked still ends.
+// Shows an alert through the dialog bridge; closed receives the option chosen, counted from
+// 0, or -1. Without the bridge there is nothing to show the member: closed receives -1 at
+// once, so the operation that asked still ends.
 void alert(const QString& title, const QString& message, const AlertOptions& options,
     platform::Callback<void(int choice)> closed);
 

@@ -30,7 +30,7 @@ class DesktopDialog : public ProgressDialog
 public:
     Kind kind = Kind::Alert;
     DateMode mode = DateMode::Date;
-    QList<AlertSpec::Option> options;
+    QList<AlertRequest::Option> options;
     bool cancelable = false;
     Callback<void(int)> onChoice;
     Callback<void(const DateSelection&)> onSelected;
@@ -131,7 +131,7 @@ private:
     double progress_ = 0;
 };
 
-QVariantList optionList(const QList<AlertSpec::Option>& options)
+QVariantList optionList(const QList<AlertRequest::Option>& options)
 {
     QVariantList list;
     for (const auto& option : options)
@@ -145,15 +145,15 @@ class DesktopDialogs : public DialogsExtension
 public:
     bool isSupported() const override { return true; }
 
-    Ref<Dialog> alert(const AlertSpec& spec, Callback<void(int choice)> closed) override
+    Ref<Dialog> alert(const AlertRequest& request, Callback<void(int choice)> closed) override
     {
         auto dialog = make<DesktopDialog>();
         dialog->kind = Kind::Alert;
-        dialog->options = spec.options;
+        dialog->options = request.options;
         dialog->onChoice = std::move(closed);
         dialog->show(QStringLiteral("dialogs/Alert.qml"),
-            {{QStringLiteral("title"), spec.title}, {QStringLiteral("message"), spec.message},
-                {QStringLiteral("options"), optionList(spec.options)}, {QStringLiteral("dark"), dark()}});
+            {{QStringLiteral("title"), request.title}, {QStringLiteral("message"), request.message},
+                {QStringLiteral("options"), optionList(request.options)}, {QStringLiteral("dark"), dark()}});
         return dialog;
     }
 
@@ -164,50 +164,50 @@ public:
             showToast();
     }
 
-    Ref<Dialog> picker(const PickerSpec& spec, Callback<void(int row)> closed) override
+    Ref<Dialog> picker(const PickerRequest& request, Callback<void(int row)> closed) override
     {
         auto dialog = make<DesktopDialog>();
         dialog->kind = Kind::Picker;
         dialog->onChoice = std::move(closed);
         dialog->show(QStringLiteral("dialogs/ListPicker.qml"),
-            {{QStringLiteral("title"), spec.title}, {QStringLiteral("cancelLabel"), spec.cancelLabel},
-                {QStringLiteral("acceptLabel"), spec.acceptLabel}, {QStringLiteral("options"), spec.options},
-                {QStringLiteral("dark"), dark()}});
+            {{QStringLiteral("title"), request.title}, {QStringLiteral("cancelLabel"), request.cancelLabel},
+                {QStringLiteral("acceptLabel"), request.acceptLabel},
+                {QStringLiteral("options"), request.options}, {QStringLiteral("dark"), dark()}});
         if (dialog->item())
-            dialog->item()->setProperty(
-                "current", std::clamp<int>(spec.selected, 0, std::max(0, int(spec.options.size()) - 1)));
+            dialog->item()->setProperty("current",
+                std::clamp<int>(request.selected, 0, std::max(0, int(request.options.size()) - 1)));
         return dialog;
     }
 
-    Ref<Dialog> datePicker(
-        const DatePickerSpec& spec, Callback<void(const DateSelection&)> selected, Action closed) override
+    Ref<Dialog> datePicker(const DatePickerRequest& request, Callback<void(const DateSelection&)> selected,
+        Action closed) override
     {
         auto dialog = make<DesktopDialog>();
         dialog->kind = Kind::DatePicker;
-        dialog->mode = spec.mode;
-        dialog->cancelable = spec.cancelable;
+        dialog->mode = request.mode;
+        dialog->cancelable = request.cancelable;
         dialog->onSelected = std::move(selected);
         dialog->onClosed = std::move(closed);
-        const QDateTime initial = spec.initial.isValid() ? spec.initial : Clock::instance().wallClock();
+        const QDateTime initial = request.initial.isValid() ? request.initial : Clock::instance().wallClock();
         dialog->show(QStringLiteral("dialogs/DatePicker.qml"),
-            {{QStringLiteral("title"), spec.title}, {QStringLiteral("acceptLabel"), spec.acceptLabel},
-                {QStringLiteral("cancelLabel"), spec.cancelLabel}, {QStringLiteral("mode"), int(spec.mode)},
-                {QStringLiteral("initial"), initial}, {QStringLiteral("cancelable"), spec.cancelable},
-                {QStringLiteral("dark"), dark()}});
+            {{QStringLiteral("title"), request.title}, {QStringLiteral("acceptLabel"), request.acceptLabel},
+                {QStringLiteral("cancelLabel"), request.cancelLabel},
+                {QStringLiteral("mode"), int(request.mode)}, {QStringLiteral("initial"), initial},
+                {QStringLiteral("cancelable"), request.cancelable}, {QStringLiteral("dark"), dark()}});
         return dialog;
     }
 
-    Ref<ProgressDialog> progress(const ProgressSpec& spec, Action closed) override
+    Ref<ProgressDialog> progress(const ProgressRequest& request, Action closed) override
     {
         auto dialog = make<DesktopDialog>();
         dialog->kind = Kind::Progress;
-        dialog->cancelable = spec.cancelable;
+        dialog->cancelable = request.cancelable;
         dialog->onClosed = std::move(closed);
         dialog->show(QStringLiteral("dialogs/Progress.qml"),
-            {{QStringLiteral("title"), spec.title}, {QStringLiteral("message"), spec.message},
-                {QStringLiteral("spinner"), spec.style == ProgressStyle::Spinner},
-                {QStringLiteral("cancelable"), spec.cancelable},
-                {QStringLiteral("dark"), spec.theme == DialogTheme::DeviceDark}});
+            {{QStringLiteral("title"), request.title}, {QStringLiteral("message"), request.message},
+                {QStringLiteral("spinner"), request.style == ProgressStyle::Spinner},
+                {QStringLiteral("cancelable"), request.cancelable},
+                {QStringLiteral("dark"), request.theme == DialogTheme::DeviceDark}});
         return dialog;
     }
 

@@ -169,14 +169,14 @@ public:
     void showRatingDialog() override
     {
         const auto& dialogs = DeviceExtensions::instance().dialogs();
-        AlertSpec spec;
-        spec.title = QStringLiteral("Enjoying Quillory?");
-        spec.message
+        AlertRequest request;
+        request.title = QStringLiteral("Enjoying Quillory?");
+        request.message
             = QStringLiteral("If you like the app, would you take a moment to rate it? It helps a lot.");
-        spec.options = {{QStringLiteral("Rate Quillory"), ActionStyle::Positive},
+        request.options = {{QStringLiteral("Rate Quillory"), ActionStyle::Positive},
             {QStringLiteral("Remind me later"), ActionStyle::Default},
             {QStringLiteral("No, thanks"), ActionStyle::Cancel}};
-        dialogs->alert(spec, guarded(this, [this](int choice) { answer(choice); }));
+        dialogs->alert(request, guarded(this, [this](int choice) { answer(choice); }));
     }
 
 private:
@@ -265,12 +265,12 @@ public:
             later(this, [this, allowed = s[QStringLiteral("allowed")].toBool()] { answered(allowed); });
             return;
         }
-        AlertSpec spec;
-        spec.title = QStringLiteral("\u201CQuillory\u201D Would Like to Send You Notifications");
-        spec.message = QStringLiteral("Notifications may include alerts, sounds and icon badges.");
-        spec.options = {{QStringLiteral("Don\u2019t Allow"), ActionStyle::Cancel},
+        AlertRequest request;
+        request.title = QStringLiteral("\u201CQuillory\u201D Would Like to Send You Notifications");
+        request.message = QStringLiteral("Notifications may include alerts, sounds and icon badges.");
+        request.options = {{QStringLiteral("Don\u2019t Allow"), ActionStyle::Cancel},
             {QStringLiteral("Allow"), ActionStyle::Positive}};
-        DeviceExtensions::instance().dialogs()->alert(spec, guarded(this, [this](int choice) {
+        DeviceExtensions::instance().dialogs()->alert(request, guarded(this, [this](int choice) {
             QJsonObject state = readState(file_);
             state[QStringLiteral("allowed")] = choice == 1;
             writeState(file_, state);

@@ -9,10 +9,10 @@ ActionStyle actionStyleFromNumber(int style)
     return style >= 0 && style <= int(ActionStyle::Destructive) ? ActionStyle(style) : ActionStyle::Default;
 }
 
-void DialogsExtension::showProgress(int number, const ProgressSpec& spec)
+void DialogsExtension::showProgress(int number, const ProgressRequest& request)
 {
     dismissProgress(number);
-    numbered_.emplace_back(number, progress(spec, nullptr));
+    numbered_.emplace_back(number, progress(request, nullptr));
 }
 
 void DialogsExtension::dismissProgress(int number)

@@ -42,7 +42,7 @@ enum class DateMode
     DateAndTime,
 };
 
-struct AlertSpec
+struct AlertRequest
 {
     struct Option
     {
@@ -54,7 +54,7 @@ struct AlertSpec
     QList<Option> options;
 };
 
-struct PickerSpec
+struct PickerRequest
 {
     QString title;
     QString cancelLabel;
@@ -63,7 +63,7 @@ struct PickerSpec
     int selected = 0; // the row shown chosen at first
 };
 
-struct DatePickerSpec
+struct DatePickerRequest
 {
     DateMode mode = DateMode::Date;
     QDateTime initial; // now when not valid
@@ -89,7 +89,7 @@ enum class ProgressStyle
     Spinner,
 };
 
-struct ProgressSpec
+struct ProgressRequest
 {
     QString title;
     QString message;
@@ -125,21 +125,21 @@ public:
 
     // closed receives the chosen option counted from 0 (the first option gives 0), or -1
     // when the alert went without a choice.
-    virtual Ref<Dialog> alert(const AlertSpec& spec, Callback<void(int choice)> closed) = 0;
+    virtual Ref<Dialog> alert(const AlertRequest& request, Callback<void(int choice)> closed) = 0;
     // A short note that goes by itself after a few seconds.
     virtual void toast(const QString& message) = 0;
     // closed receives the chosen row counted from 0, or -1 when cancelled.
-    virtual Ref<Dialog> picker(const PickerSpec& spec, Callback<void(int row)> closed) = 0;
+    virtual Ref<Dialog> picker(const PickerRequest& request, Callback<void(int row)> closed) = 0;
     // selected runs when the member accepts, before closed; a cancel runs closed alone.
     virtual Ref<Dialog> datePicker(
-        const DatePickerSpec& spec, Callback<void(const DateSelection&)> selected, Action closed)
+        const DatePickerRequest& request, Callback<void(const DateSelection&)> selected, Action closed)
         = 0;
     // Closed runs when it goes, by dismiss() or by the member where cancelable.
-    virtual Ref<ProgressDialog> progress(const ProgressSpec& spec, Action closed) = 0;
+    virtual Ref<ProgressDialog> progress(const ProgressRequest& request, Action closed) = 0;
 
     // The system's own progress dialog, kept under a number: a second show under the same
     // number replaces the first.
-    void showProgress(int number, const ProgressSpec& spec);
+    void showProgress(int number, const ProgressRequest& request);
     void dismissProgress(int number);
     bool progressShown(int number) const;
 

@@ -20,40 +20,40 @@ Ref<ScriptedDialog> ScriptedDialogs::keep(Ref<ScriptedDialog> dialog)
     return dialog;
 }
 
-Ref<Dialog> ScriptedDialogs::alert(const AlertSpec& spec, Callback<void(int choice)> closed)
+Ref<Dialog> ScriptedDialogs::alert(const AlertRequest& request, Callback<void(int choice)> closed)
 {
     auto dialog = make<ScriptedDialog>();
     dialog->kind = ScriptedDialog::Kind::Alert;
-    dialog->alert = spec;
+    dialog->alert = request;
     dialog->onChoice_ = std::move(closed);
     return keep(dialog);
 }
 
-Ref<Dialog> ScriptedDialogs::picker(const PickerSpec& spec, Callback<void(int row)> closed)
+Ref<Dialog> ScriptedDialogs::picker(const PickerRequest& request, Callback<void(int row)> closed)
 {
     auto dialog = make<ScriptedDialog>();
     dialog->kind = ScriptedDialog::Kind::Picker;
-    dialog->picker = spec;
+    dialog->picker = request;
     dialog->onChoice_ = std::move(closed);
     return keep(dialog);
 }
 
 Ref<Dialog> ScriptedDialogs::datePicker(
-    const DatePickerSpec& spec, Callback<void(const DateSelection&)> selected, Action closed)
+    const DatePickerRequest& request, Callback<void(const DateSelection&)> selected, Action closed)
 {
     auto dialog = make<ScriptedDialog>();
     dialog->kind = ScriptedDialog::Kind::DatePicker;
-    dialog->date = spec;
+    dialog->date = request;
     dialog->onSelected_ = std::move(selected);
     dialog->onClosed_ = std::move(closed);
     return keep(dialog);
 }
 
-Ref<ProgressDialog> ScriptedDialogs::progress(const ProgressSpec& spec, Action closed)
+Ref<ProgressDialog> ScriptedDialogs::progress(const ProgressRequest& request, Action closed)
 {
     auto dialog = make<ScriptedDialog>();
     dialog->kind = ScriptedDialog::Kind::Progress;
-    dialog->progressSpec = spec;
+    dialog->progressRequest = request;
     dialog->onClosed_ = std::move(closed);
     return keep(dialog);
 }

@@ -25,12 +25,12 @@ class ScriptedDialogs : public DialogsExtension, public ScriptedSupport
 {
 public:
     bool isSupported() const override { return supported; }
-    Ref<Dialog> alert(const AlertSpec& spec, Callback<void(int choice)> closed) override;
+    Ref<Dialog> alert(const AlertRequest& request, Callback<void(int choice)> closed) override;
     void toast(const QString& message) override { toasts << message; }
-    Ref<Dialog> picker(const PickerSpec& spec, Callback<void(int row)> closed) override;
-    Ref<Dialog> datePicker(
-        const DatePickerSpec& spec, Callback<void(const DateSelection&)> selected, Action closed) override;
-    Ref<ProgressDialog> progress(const ProgressSpec& spec, Action closed) override;
+    Ref<Dialog> picker(const PickerRequest& request, Callback<void(int row)> closed) override;
+    Ref<Dialog> datePicker(const DatePickerRequest& request, Callback<void(const DateSelection&)> selected,
+        Action closed) override;
+    Ref<ProgressDialog> progress(const ProgressRequest& request, Action closed) override;
 
     // The dialogs still open, oldest first.
     QList<Ref<ScriptedDialog>> open() const;
@@ -57,10 +57,10 @@ public:
         Progress,
     };
     Kind kind = Kind::Alert;
-    AlertSpec alert;
-    PickerSpec picker;
-    DatePickerSpec date;
-    ProgressSpec progressSpec;
+    AlertRequest alert;
+    PickerRequest picker;
+    DatePickerRequest date;
+    ProgressRequest progressRequest;
 
     bool isOpen() const override { return open_; }
     void dismiss() override;

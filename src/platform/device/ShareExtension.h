@@ -33,6 +33,9 @@ class ShareExtension : public DeviceExtension
 public:
     QString id() const override { return ExtensionId::Share; }
 
+    // The action that opens another app ready to take something (iOS).
+    static inline const QString ACTION_SEND{QStringLiteral("send")};
+
     virtual bool isAppInstalled(const ShareTarget& target) const = 0;
     // Through the system's chooser. False when nothing took the file.
     virtual bool shareFile(

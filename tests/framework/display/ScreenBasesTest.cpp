@@ -2,7 +2,10 @@
 // Back key, the taskbar presets, preset lookup, component groups, and the controller's
 // navigation.
 #include "ScreenTestSupport.h"
+#include "framework/extension/Analytics.h"
+#include "framework/utils/NativeApplicationUtils.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/device/ScriptedExtensions.h"
 #include "platform/scene/Quad.h"
 
 using namespace screens_test;
@@ -230,4 +233,23 @@ TEST_F(Bases, TheEntryScreenLooksAsDesigned)
     const QColor bottom = shot.pixelColor(shot.width() / 2, shot.height() - 3);
     EXPECT_GT(top.blue(), top.green()) << "purple";
     EXPECT_LT(bottom.lightness(), top.lightness()) << "deepening downwards";
+}
+
+TEST_F(Bases, EachScreenShownRecordsOneAnalyticsViewUnderItsNameExceptInDebugMode)
+{
+    auto& device = platform::DeviceExtensions::instance().useScripted();
+    NativeApplicationUtils::setDescriptorProvider(platform::detached([] {
+        return QStringLiteral("<application><id>app.quillory</id><extensions><extensionID>"
+                              "app.quillory.extension.Analytics</extensionID></extensions></application>");
+    }));
+    Analytics::init(QStringLiteral("QL-51873-1"));
+    show(QStringLiteral("AScreen"));
+    show(QStringLiteral("BScreen"));
+    app->debug = true;
+    show(QStringLiteral("CScreen"));
+    EXPECT_THAT(device.analytics->screens, ElementsAre(QStringLiteral("AScreen"), QStringLiteral("BScreen")));
+
+    Analytics::reset();
+    NativeApplicationUtils::setDescriptorProvider(nullptr);
+    platform::DeviceExtensions::instance().useDesktop();
 }

@@ -7,7 +7,7 @@
 
 using namespace platform;
 
-// This build packages no analytics extension: whatever the id, tracking stays off and says so.
+// Without the extension in the app's descriptor, whatever the id, tracking stays off and says so.
 TEST(Analytics, WithoutTheExtensionTheIdIsKeptAndEveryScreenViewIsRefused)
 {
     TraceCapture traced;

@@ -16,6 +16,7 @@
 #include "../FrameworkTestSupport.h"
 #include "framework/extension/CameraRollExtendedBridge.h"
 #include "framework/extension/CameraUIBridge.h"
+#include "framework/extension/DialogBridge.h"
 #include "framework/extension/MediaPlayerBridge.h"
 #include "framework/extension/ScannerBridge.h"
 #include "framework/settings/Language.h"
@@ -50,6 +51,8 @@ struct BridgeTest : ::testing::Test
         platform::Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
         scripted = &platform::DeviceExtensions::instance().useScripted();
         resetBridges();
+        // The bridges explain refusals through the dialog bridge, as in the app.
+        DialogBridge::init();
     }
     void TearDown() override
     {
@@ -64,6 +67,7 @@ struct BridgeTest : ::testing::Test
     }
     static void resetBridges()
     {
+        DialogBridge::reset();
         CameraUIBridge::reset();
         CameraRollExtendedBridge::reset();
         ScannerBridge::reset();

@@ -181,6 +181,7 @@ TEST_F(Camera, ARefusalIsExplainedAndAnswersNothing)
 TEST_F(Camera, WithoutDialogsARefusalStillAnswersNothing)
 {
     descriptor = descriptorWith({ExtensionId::Camera});
+    DialogBridge::reset();
     camera().status = PermissionStatus::Restricted;
     std::optional<QImage> photo;
     bridge->takePhoto(photoInto(photo));

@@ -1,6 +1,7 @@
 #include "BridgeTestSupport.h"
 
 #include "framework/extension/CameraController.h"
+#include "framework/extension/DialogBridge.h"
 #include "framework/utils/DebugUtils.h"
 
 using namespace platform;
@@ -173,6 +174,7 @@ TEST_F(Controller, ARefusedPermissionIsExplainedAndAGrantLaunches)
 
     // Without dialogs the refusal still ends the operation.
     descriptor = descriptorWith({});
+    DialogBridge::reset();
     photo.reset();
     start(photo)->answerPermission(PermissionStatus::Denied);
     ASSERT_TRUE(photo);

@@ -33,7 +33,7 @@ struct DesktopDialogsTest : DeviceWindowTest
         EXPECT_NE(found, nullptr) << qPrintable(name);
         return found;
     }
-    static AlertSpec okCancel(const QString& title)
+    static AlertRequest okCancel(const QString& title)
     {
         return {title, QStringLiteral("Your answers are kept until you send them."),
             {{QStringLiteral("OK"), ActionStyle::Positive}, {QStringLiteral("Cancel"), ActionStyle::Cancel}}};
@@ -118,19 +118,20 @@ TEST_F(DesktopDialogsTest, AnAlertIsUsedByKeyboardAndBackTakesItsCancelOption)
 
 TEST_F(DesktopDialogsTest, APickerGivesTheRowFromZeroOrMinusOneWhenCancelled)
 {
-    PickerSpec spec{QStringLiteral("Choose a project"), QStringLiteral("Cancel"), QStringLiteral("Done"),
+    PickerRequest request{QStringLiteral("Choose a project"), QStringLiteral("Cancel"),
+        QStringLiteral("Done"),
         {QStringLiteral("Morning Roast"), QStringLiteral("Trail Days"), QStringLiteral("City Bikes")}};
-    dialogs->picker(spec, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
+    dialogs->picker(request, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
     screenshot(QStringLiteral("device_picker"));
     key(Qt::Key_Down);
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     settle();
-    dialogs->picker(spec, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
+    dialogs->picker(request, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
     settle();
     click(part(shown().at(0), QStringLiteral("cancel")));
     settle();
-    dialogs->picker(spec, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
+    dialogs->picker(request, guarded(answers, [a = answers.get()](int row) { a->first << row; }));
     settle();
     click(part(shown().at(0), QStringLiteral("accept")));
     settle();
@@ -139,14 +140,14 @@ TEST_F(DesktopDialogsTest, APickerGivesTheRowFromZeroOrMinusOneWhenCancelled)
 
 TEST_F(DesktopDialogsTest, ADatePickerReportsWhatItShowsOnAcceptAndNothingOnCancel)
 {
-    DatePickerSpec spec;
-    spec.mode = DateMode::DateAndTime;
-    spec.initial = QDateTime(QDate(1994, 3, 14), QTime(9, 30));
-    spec.title = QStringLiteral("Select a Date");
-    spec.acceptLabel = QStringLiteral("Accept");
-    spec.cancelLabel = QStringLiteral("Cancel");
+    DatePickerRequest request;
+    request.mode = DateMode::DateAndTime;
+    request.initial = QDateTime(QDate(1994, 3, 14), QTime(9, 30));
+    request.title = QStringLiteral("Select a Date");
+    request.acceptLabel = QStringLiteral("Accept");
+    request.cancelLabel = QStringLiteral("Cancel");
     const auto select = [&] {
-        return dialogs->datePicker(spec,
+        return dialogs->datePicker(request,
             guarded(answers, [a = answers.get()](const DateSelection& s) { a->dates << s; }),
             guarded(answers, [a = answers.get()] { ++a->closed; }));
     };
@@ -163,7 +164,7 @@ TEST_F(DesktopDialogsTest, ADatePickerReportsWhatItShowsOnAcceptAndNothingOnCanc
     EXPECT_EQ(answers->dates[0].timestamp, QDateTime(QDate(1994, 3, 15), QTime(9, 30)).toMSecsSinceEpoch());
     EXPECT_EQ(answers->closed, 1);
 
-    spec.mode = DateMode::Date;
+    request.mode = DateMode::Date;
     select();
     settle();
     key(Qt::Key_Escape);
