@@ -2,11 +2,14 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QFile>
+#include <QMetaObject>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "DeviceTestSupport.h"
 #include "platform/device/BarcodeReader.h"
 #include "platform/device/DesktopExtensions.h"
+#include "platform/device/FileChooser.h"
 #include "platform/device/PhotoShaping.h"
 #include "platform/media/ImageCodec.h"
 
@@ -114,4 +117,57 @@ TEST_F(DeviceWindowTest, TheGalleryHandsACopyAndAnExifPhotoComesOutUprightAndSca
     broken.close();
     roll->loadAsset({MediaKind::Image, damaged});
     EXPECT_TRUE(waitUntil([&] { return !damagedError.isEmpty(); }));
+}
+
+// With no camera attached the scanner reads the picture the member chooses: a picture
+// without a code lets them choose again, a barcode ends a single-result scan, and a
+// cancelled chooser reports a cancelled scan.
+TEST_F(DeviceWindowTest, WithoutACameraTheScannerReadsAChosenBarcodePicture)
+{
+    if (cameraAttached())
+        GTEST_SKIP() << "a camera is attached: the scanner reads its frames";
+    QTemporaryDir folder;
+    const QString barcode = folder.filePath(QStringLiteral("label.png"));
+    ASSERT_TRUE(barcodePicture("4006381333931", ZXing::BarcodeFormat::EAN13).save(barcode));
+    const QString blank = folder.filePath(QStringLiteral("blank.png"));
+    QImage white(300, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(blank));
+
+    auto scanner = makeDesktopScanner();
+    auto owner = make<Owner>();
+    QStringList codes;
+    int cancelled = 0;
+    scanner->codeFound.connect(guarded(owner, [&](const QString& code) { codes << code; }));
+    scanner->scanCancelled.connect(guarded(owner, [&] { ++cancelled; }));
+    const auto chooser = [&]() -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            for (QQuickItem* child : window->nativeLayer()->childItems())
+                if (child->property("nameFilters").isValid())
+                    found = child;
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto answer = [&](QQuickItem* item, const QString& name, const QVariant& files) {
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(
+            item, "event", Q_ARG(QString, name), Q_ARG(QVariant, files), Q_ARG(QVariant, QVariant()));
+    };
+
+    ASSERT_TRUE(scanner->startScan(ScanOptions{}));
+    answer(chooser(), QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(blank)});
+    settle();
+    EXPECT_TRUE(codes.isEmpty());
+    EXPECT_TRUE(scanner->scanning()) << "no code: the member chooses again";
+    answer(chooser(), QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(barcode)});
+    ASSERT_TRUE(waitUntil([&] { return !codes.isEmpty(); }));
+    EXPECT_EQ(codes, QStringList{QStringLiteral("4006381333931")});
+    EXPECT_FALSE(scanner->scanning());
+
+    ASSERT_TRUE(scanner->startScan(ScanOptions{}));
+    answer(chooser(), QStringLiteral("cancel"), QVariant());
+    ASSERT_TRUE(waitUntil([&] { return cancelled == 1; }));
+    EXPECT_EQ(codes.size(), 1);
 }
