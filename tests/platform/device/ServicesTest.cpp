@@ -90,3 +90,87 @@ TEST_F(DeviceWindowTest, PushAsksOnceThenNotificationsArriveThroughTheLocalSocke
     ASSERT_TRUE(waitUntil([&] { return !again.isEmpty(); }));
     EXPECT_EQ(again, token);
 }
+
+TEST_F(DeviceWindowTest, PushRefusedOnceStaysRefusedAcrossStarts)
+{
+    QTemporaryDir storage;
+    Storage::setAppRoot(storage.path());
+    auto owner = make<Owner>();
+    int refusals = 0;
+    bool token = false;
+    for (int start = 0; start < 2; ++start) {
+        auto push = makeDesktopPush();
+        push->refused.connect(guarded(owner, [&] { ++refusals; }));
+        push->tokenReceived.connect(guarded(owner, [&](const QString&, const QString&) { token = true; }));
+        push->registerForPush();
+        if (start == 0) {
+            QQuickItem* refuse = findItem(window->nativeLayer(), QStringLiteral("option0"));
+            ASSERT_NE(refuse, nullptr) << "the first registration asks";
+            click(refuse);
+        } else {
+            settle();
+            EXPECT_EQ(dialogsOpen(), 0) << "a later start asks nothing";
+        }
+        ASSERT_TRUE(waitUntil([&] { return refusals == start + 1; }));
+        EXPECT_TRUE(push->pushToken().isEmpty());
+    }
+    EXPECT_FALSE(token);
+}
+
+// The rating conditions are counted across starts (a new back end on the same file is a new
+// start) and the member's answer to the prompt is kept.
+TEST_F(DeviceWindowTest, TheRaterCountsLaunchesAndDaysAcrossStartsAndKeepsTheAnswer)
+{
+    QTemporaryDir storage;
+    Storage::setAppRoot(storage.path());
+    Clock& clock = Clock::instance();
+    clock.setManual(true);
+    const QDateTime first(QDate(2026, 3, 2), QTime(9, 0));
+    const RaterConditions conditions; // 7 launches, 7 days, reminded after 7 days
+    const auto startsOn = [&](const QString& file, int launches, int daysLater) {
+        for (int i = 0; i < launches; ++i) {
+            clock.setWallClock(first.addDays(i == 0 ? 0 : daysLater));
+            auto rater = makeDesktopRater(file);
+            rater->setConditions(conditions);
+            rater->recordLaunch();
+        }
+        auto rater = makeDesktopRater(file);
+        rater->setConditions(conditions);
+        return rater;
+    };
+    const struct
+    {
+        int launches;
+        int daysLater;
+        bool met;
+    } rows[] = {{6, 9, false}, {7, 6, false}, {7, 7, true}, {12, 30, true}};
+    int n = 0;
+    for (const auto& row : rows) {
+        const QString file = QStringLiteral("rater%1.json").arg(n++);
+        EXPECT_EQ(startsOn(file, row.launches, row.daysLater)->conditionsMet(), row.met)
+            << row.launches << " launches, " << row.daysLater << " days";
+    }
+
+    auto owner = make<Owner>();
+    QList<RatingAnswer> answers;
+    const auto answer = [&](const QString& file, const QString& option) {
+        auto rater = makeDesktopRater(file);
+        rater->setConditions(conditions);
+        rater->answered.connect(guarded(owner, [&](RatingAnswer a) { answers << a; }));
+        rater->showRatingDialog();
+        screenshot(QStringLiteral("device_rater_prompt"));
+        click(findItem(window->nativeLayer(), option));
+        settle();
+    };
+    const QString file = QStringLiteral("rater2.json");
+    clock.setWallClock(first.addDays(7));
+    answer(file, QStringLiteral("option1")); // "Remind me later"
+    EXPECT_FALSE(makeDesktopRater(file)->conditionsMet());
+    clock.setWallClock(first.addDays(7 + 7));
+    EXPECT_TRUE(makeDesktopRater(file)->conditionsMet()) << "reminded a week later";
+    answer(file, QStringLiteral("option2")); // "No, thanks"
+    clock.setWallClock(first.addDays(400));
+    EXPECT_FALSE(makeDesktopRater(file)->conditionsMet()) << "never asked again";
+    EXPECT_EQ(answers, (QList<RatingAnswer>{RatingAnswer::RemindLater, RatingAnswer::Decline}));
+    clock.setManual(false);
+}
