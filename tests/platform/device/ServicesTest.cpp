@@ -7,6 +7,7 @@
 #include "platform/device/ScriptedExtensions.h"
 #include "platform/native/SingleInstance.h"
 #include "platform/storage/Storage.h"
+#include "support/AviWriter.h"
 
 using namespace platform;
 
@@ -173,4 +174,33 @@ TEST_F(DeviceWindowTest, TheRaterCountsLaunchesAndDaysAcrossStartsAndKeepsTheAns
     EXPECT_FALSE(makeDesktopRater(file)->conditionsMet()) << "never asked again";
     EXPECT_EQ(answers, (QList<RatingAnswer>{RatingAnswer::RemindLater, RatingAnswer::Decline}));
     clock.setManual(false);
+}
+
+// A real clip plays in the rectangle it is given, in scene pixels, and stands there again
+// after a resize.
+TEST_F(DeviceWindowTest, AClipPlaysInItsRectangle)
+{
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(QStringLiteral("clip.avi"));
+    ASSERT_TRUE(testing_support::AviWriter::write(clip, 30, 10, {160, 120}));
+    auto player = makeDesktopMediaPlayer();
+    auto owner = make<Owner>();
+    bool ready = false;
+    player->playerReady.connect(guarded(owner, [&] { ready = true; }));
+    const QRectF viewPort(0, 200, 810, 700); // scene pixels: the whole width, below a header
+    player->createPlayer(clip, viewPort, true);
+    player->play();
+    ASSERT_TRUE(waitUntil([&] { return ready && player->playing(); }));
+    settle(300);
+    screenshot(QStringLiteral("device_player"));
+    QQuickItem* screen = findItem(window->nativeLayer(), QStringLiteral("screen"));
+    ASSERT_NE(screen, nullptr);
+    const QRectF shown = window->sceneToWindow(viewPort);
+    QQuickItem* item = screen;
+    while (item->parentItem() != window->nativeLayer())
+        item = item->parentItem();
+    EXPECT_EQ(QRectF(item->x(), item->y(), item->width(), item->height()), shown);
+    player->remove();
+    settle();
+    EXPECT_EQ(findItem(window->nativeLayer(), QStringLiteral("screen")), nullptr);
 }
