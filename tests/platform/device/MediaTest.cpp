@@ -119,7 +119,8 @@ TEST_F(DeviceWindowTest, TheGalleryHandsACopyAndAnExifPhotoComesOutUprightAndSca
     EXPECT_TRUE(waitUntil([&] { return !damagedError.isEmpty(); }));
 }
 
-// With no camera attached the scanner reads the picture the member chooses: a picture
+// With no camera attached the scanner reads the picture the member chooses in the chooser
+// shown inside the window: a picture
 // without a code lets them choose again, a barcode ends a single-result scan, and a
 // cancelled chooser reports a cancelled scan.
 TEST_F(DeviceWindowTest, WithoutACameraTheScannerReadsAChosenBarcodePicture)
@@ -157,7 +158,13 @@ TEST_F(DeviceWindowTest, WithoutACameraTheScannerReadsAChosenBarcodePicture)
     };
 
     ASSERT_TRUE(scanner->startScan(ScanOptions{}));
-    answer(chooser(), QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(blank)});
+    QQuickItem* first = chooser();
+    ASSERT_NE(first, nullptr);
+    QObject* dialog = first->findChild<QObject*>(QStringLiteral("fileDialog"));
+    EXPECT_TRUE(waitUntil([&] { return dialog && dialog->property("visible").toBool(); }))
+        << "the chooser shows inside the window";
+    screenshot(QStringLiteral("device_file_chooser"));
+    answer(first, QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(blank)});
     settle();
     EXPECT_TRUE(codes.isEmpty());
     EXPECT_TRUE(scanner->scanning()) << "no code: the member chooses again";
