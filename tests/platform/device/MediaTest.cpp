@@ -178,3 +178,36 @@ TEST_F(DeviceWindowTest, WithoutACameraTheScannerReadsAChosenBarcodePicture)
     ASSERT_TRUE(waitUntil([&] { return cancelled == 1; }));
     EXPECT_EQ(codes.size(), 1);
 }
+
+// With no camera attached the camera takes its photo from the chooser, and hands the app a
+// copy: the app moves and deletes it, and the member's own file stays.
+TEST_F(DeviceWindowTest, WithoutACameraThePhotoIsACopyOfAChosenFile)
+{
+    if (cameraAttached())
+        GTEST_SKIP() << "a camera is attached: the camera shows its preview";
+    QTemporaryDir folder;
+    const QString mine = folder.filePath(QStringLiteral("me.jpg"));
+    QImage stored(40, 30, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    ASSERT_TRUE(stored.save(mine));
+
+    auto camera = makeDesktopCamera();
+    auto owner = make<Owner>();
+    QString taken;
+    camera->completed.connect(guarded(owner, [&](const CaptureResult& r) { taken = r.path; }));
+    camera->launch(CaptureRequest{});
+    QQuickItem* chooser = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem* child : window->nativeLayer()->childItems())
+            if (child->property("nameFilters").isValid())
+                chooser = child;
+        return chooser != nullptr;
+    }));
+    QMetaObject::invokeMethod(chooser, "event", Q_ARG(QString, QStringLiteral("chosen")),
+        Q_ARG(QVariant, QVariantList{QUrl::fromLocalFile(mine)}), Q_ARG(QVariant, QVariant()));
+    ASSERT_TRUE(waitUntil([&] { return !taken.isEmpty(); }));
+    EXPECT_NE(taken, mine);
+    EXPECT_EQ(QImage(taken).size(), QSize(40, 30));
+    EXPECT_TRUE(QFile::remove(taken));
+    EXPECT_TRUE(QFile::exists(mine));
+}
