@@ -69,7 +69,15 @@ TEST_F(DeviceWindowTest, PushAsksOnceThenNotificationsArriveThroughTheLocalSocke
         device = d;
     }));
     push->notificationReceived.connect(guarded(owner, [&](const QJsonObject& n) { received << n; }));
+    // One that comes before the app is ready waits for it; a second ready changes nothing.
+    SingleInstance early(SingleInstance::serverNameFor(storage.path()));
+    ASSERT_TRUE(early.handOverNotification(QStringLiteral(R"({"title":"Welcome"})")));
+    settle(300);
+    EXPECT_TRUE(received.isEmpty());
     push->deviceReady();
+    push->deviceReady();
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0][QStringLiteral("title")].toString(), QStringLiteral("Welcome"));
     push->registerForPush();
     screenshot(QStringLiteral("device_push_prompt"));
     key(Qt::Key_Return); // "Allow" has the focus
@@ -80,8 +88,10 @@ TEST_F(DeviceWindowTest, PushAsksOnceThenNotificationsArriveThroughTheLocalSocke
     SingleInstance sender(SingleInstance::serverNameFor(storage.path()));
     ASSERT_TRUE(sender.handOverNotification(
         QStringLiteral(R"({"title":"New mission","u":"{\"action\":\"navTo\"}"})")));
-    ASSERT_TRUE(waitUntil([&] { return !received.isEmpty(); }));
-    EXPECT_EQ(received[0][QStringLiteral("title")].toString(), QStringLiteral("New mission"));
+    ASSERT_TRUE(waitUntil([&] { return received.size() > 1; }));
+    settle(100);
+    ASSERT_EQ(received.size(), 2) << "handed in once";
+    EXPECT_EQ(received[1][QStringLiteral("title")].toString(), QStringLiteral("New mission"));
 
     // The answer is kept: a later registration asks nothing and brings the same token.
     auto later = makeDesktopPush();
