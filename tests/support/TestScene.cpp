@@ -13,6 +13,7 @@
 #include "platform/base/Object.h"
 #include "platform/native/NativeSetup.h"
 #include "platform/native/Window.h"
+#include "platform/scene/RenderTexture.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -339,6 +340,16 @@ QString TestScene::saveScreenshot(const QString& name)
 {
     const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
     grab().save(path);
+    return path;
+}
+
+QString TestScene::saveScreenshot(const QString& name, QSize stageSize)
+{
+    auto target = platform::make<platform::RenderTexture>(stageSize.width(), stageSize.height());
+    target->clear(Qt::white);
+    target->draw(root());
+    const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
+    target->bitmap()->image().save(path);
     return path;
 }
 

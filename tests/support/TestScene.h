@@ -82,6 +82,9 @@ public:
     QImage grab();
     // Saves a rendering as <artifacts>/<name>.png and returns the path.
     QString saveScreenshot(const QString& name);
+    // The same for a stage of another size than the window's (a bigger phone, a tablet):
+    // the display tree drawn on the CPU onto a white stage of that size.
+    QString saveScreenshot(const QString& name, QSize stageSize);
 
 private:
     TestScene();

@@ -1,6 +1,7 @@
-// How the app's stores reach the framework: the member record that is signed in and the
-// screen system. By default both are the framework's own (through Orvel::core); tests and
-// tools put their own in place, and stores never hold either for longer than a call.
+// How the app's records and stores reach the framework: the member record that is signed
+// in (whose feed entries are their own, where their files lie) and the screen system. By
+// default both are the framework's own (through Orvel::core); tests and tools put their
+// own in place, and nothing holds either for longer than a call.
 #pragma once
 
 #include <QString>

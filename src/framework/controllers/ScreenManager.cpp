@@ -379,6 +379,16 @@ void ScreenManager::screenTransitionComplete(OrvelScreen& /*view*/)
 
 void ScreenManager::screenArrived(OrvelScreen& view)
 {
+    finishNavigation(view);
+}
+
+void ScreenManager::screenLeft(OrvelScreen& view)
+{
+    finishNavigation(view);
+}
+
+void ScreenManager::finishNavigation(const OrvelScreen& view)
+{
     if (arriving_.lock().get() != &view)
         return;
     arriving_.reset();

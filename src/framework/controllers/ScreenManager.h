@@ -135,6 +135,9 @@ public:
     // the one that waited for it.
     void screenTransitionComplete(OrvelScreen& view);
     void screenArrived(OrvelScreen& view);
+    // A screen that leaves the stage before its entry has ended ends its navigation as well,
+    // so that the navigations after it are not held up for good.
+    void screenLeft(OrvelScreen& view);
 
     static inline const QString CLASS_PATH{QStringLiteral("com.norvane.controllers.ScreenManager")};
     static constexpr qint64 kReloadLoopMs = 3000;
@@ -147,7 +150,7 @@ private:
     void checkReloadLoop();
     // Holds the request for when the navigation under way has finished; true when it did.
     bool deferWhileNavigating(platform::Action request);
-    void finishNavigation();
+    void finishNavigation(const OrvelScreen& view);
     const ScreenEntry* entryById(int id) const;
     QString nameOf(int id) const;
     QStringList forwardTransitions() const;

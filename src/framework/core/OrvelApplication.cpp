@@ -114,6 +114,11 @@ void OrvelApplication::rootReady()
     pendingEngineCallback_.fireOnce();
 }
 
+Ref<ScreenManager> OrvelApplication::screen_manager() const
+{
+    return controller ? controller->screen_manager() : nullptr;
+}
+
 double OrvelApplication::scale_width() const
 {
     return renderer ? facts_->scaleWidth() : 0;

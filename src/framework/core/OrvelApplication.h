@@ -62,6 +62,9 @@ public:
     // back once, on a later frame, when the root exists and the globals are built.
     void startRenderer(platform::Action callback);
 
+    // The controller's screen manager; null until start-up has initialised the controller.
+    platform::Ref<ScreenManager> screen_manager() const;
+
     // The engine's viewport over the design size, read afresh; 0 before the engine exists.
     double scale_width() const;
     double scale_height() const;

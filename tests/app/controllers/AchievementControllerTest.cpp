@@ -5,6 +5,8 @@
 #include "app/controllers/PresetController.h"
 #include "app/data/AchievementEvent.h"
 #include "app/data/AchievementGroup.h"
+#include "app/data/ProjectData.h"
+#include "app/data/ProjectMissionData.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DateUtils.h"
 
@@ -187,7 +189,9 @@ TEST_F(Achievements, AMissionAlertIsCelebratedNextAndNeverPrunedAway)
     Language::setSource(language);
     store->importFromArray(tiers(2));
     ASSERT_FALSE(store->queue().empty());
-    auto alert = make<MissionCompleteAlert>(nullptr, 250);
+    auto mission = make<ProjectMissionData>(make<ProjectData>());
+    mission->kv = 250;
+    auto alert = make<MissionCompleteAlert>(mission);
     EXPECT_EQ(alert->subheading, QStringLiteral("You earned 250 points"));
     EXPECT_EQ(alert->group, 0);
     EXPECT_EQ(alert->tier, 0);

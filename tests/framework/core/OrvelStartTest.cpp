@@ -91,7 +91,9 @@ TEST_F(StartUp, TheAppHearsOfTheFrameworkOnlyOnceGlobalsPerFrameEngineAndControl
         globalsBuilt = app->globals && app->globals == OrvelGlobals::instance && app->globals->layout
             && app->globals->layout->gutter_left == 50;
         perFrameEngineRuns = root()->hasEventListener(DisplayObject::kEnterFrame);
-        membersKept = app->controller->user_controller() != nullptr;
+        membersKept = app->controller->user_controller() != nullptr
+            && app->controller->component_manager() != nullptr && app->screen_manager()
+            && app->screen_manager() == app->controller->screen_manager();
     };
     const auto orvel = start();
 
@@ -100,6 +102,7 @@ TEST_F(StartUp, TheAppHearsOfTheFrameworkOnlyOnceGlobalsPerFrameEngineAndControl
     EXPECT_EQ(orvel->getValue("environment"), QJsonValue("staging"));
     EXPECT_EQ(orvel->application()->renderer, &Engine::instance());
     EXPECT_FALSE(orvel->application()->globals) << "the engine's root is waited for on a frame";
+    EXPECT_FALSE(orvel->application()->screen_manager()) << "the controller is not initialised yet";
     EXPECT_EQ(readyCalls, 0);
 
     stepClock();

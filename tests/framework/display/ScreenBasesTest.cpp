@@ -2,6 +2,7 @@
 // Back key, the taskbar presets, preset lookup, component groups, and the controller's
 // navigation.
 #include "ScreenTestSupport.h"
+#include "framework/display/components/CustomComponent.h"
 #include "framework/extension/Analytics.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/art/ArtLibrary.h"
@@ -15,6 +16,22 @@ namespace {
 
 class Bases : public ScreensTest
 {
+};
+
+// A component of a preset group that keeps what it was made with.
+class GroupComponent : public CustomComponent
+{
+public:
+    explicit GroupComponent(const QJsonObject& values)
+        : CustomComponent(values)
+        , valueObjectWhenMade(value_object())
+    { }
+    void construct() override
+    {
+        CustomComponent::construct();
+        addChild(make<platform::Quad>(300, 80));
+    }
+    Ref<ValueObject> valueObjectWhenMade;
 };
 
 } // namespace
@@ -188,15 +205,20 @@ TEST_F(Bases, ComponentGroupsStackTheirItemsAndSkipMissingArt)
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100"><rect width="300" height="100" fill="#6950A1"/></svg>)");
     art.addSymbol(QStringLiteral("band_b"),
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="60"><rect width="300" height="60" fill="#00B8DE"/></svg>)");
+    CustomComponentRegistry::add<GroupComponent>(QStringLiteral("test.GroupComponent"));
     const QJsonArray body{QJsonObject{{QStringLiteral("asset"), QStringLiteral("band_a")}},
         QJsonObject{{QStringLiteral("asset"), QStringLiteral("missing_art")}},
+        QJsonObject{{QStringLiteral("asset"), QStringLiteral("test.GroupComponent")},
+            {QStringLiteral("values"), QJsonObject{{QStringLiteral("tone"), QStringLiteral("warm")}}}},
         QJsonObject{{QStringLiteral("asset"), QStringLiteral("band_b")}}};
     auto document = testManifest();
     document.insert(QStringLiteral("screens"),
         QJsonObject{{QStringLiteral("views"),
             QJsonArray{screenEntry(0, QStringLiteral("Groups"), {{QStringLiteral("body"), body}})}}});
     manager(document);
-    auto view = std::static_pointer_cast<PlainScreen>(show(QStringLiteral("Groups")));
+    const auto shared = make<ValueObject>();
+    auto view = std::static_pointer_cast<PlainScreen>(
+        show(QStringLiteral("Groups"), {QStringLiteral("none")}, shared));
 
     SpriteSheetHelper::Sequences sprites;
     view->createSimpleComponents(QStringLiteral("body"), sprites);
@@ -206,9 +228,16 @@ TEST_F(Bases, ComponentGroupsStackTheirItemsAndSkipMissingArt)
     auto target = view->addChild(make<platform::Container>());
     target->addChild(make<platform::Quad>(300, 200));
     EXPECT_TRUE(view->addComponents(QStringLiteral("body"), target));
-    ASSERT_EQ(target->numChildren(), 3);
+    ASSERT_EQ(target->numChildren(), 4);
     EXPECT_EQ(target->childAt(1)->y(), 200);
     EXPECT_NEAR(target->childAt(2)->y(), 200 + target->childAt(1)->height(), 1) << "directly below the first";
+    auto component = std::dynamic_pointer_cast<GroupComponent>(target->childAt(2));
+    ASSERT_TRUE(component);
+    EXPECT_EQ(component->valueObjectWhenMade, shared) << "the screen's own value object, from the start";
+    EXPECT_EQ(component->values().value(QStringLiteral("group_name")).toString(), QStringLiteral("body"));
+    EXPECT_EQ(component->values().value(QStringLiteral("tone")).toString(), QStringLiteral("warm"));
+    EXPECT_NEAR(target->childAt(3)->y(), component->y() + 80, 1);
+    EXPECT_FALSE(make<GroupComponent>(QJsonObject())->value_object()) << "made outside a group";
     ASSERT_TRUE(view->getComponentBounds(QStringLiteral("body")));
     target->removeFromParent();
     EXPECT_FALSE(view->getComponentBounds(QStringLiteral("body")));

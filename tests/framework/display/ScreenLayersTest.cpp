@@ -230,3 +230,25 @@ TEST_F(Layers, ArtIsStretchedCroppedOrFittedToTheScreen)
     const auto& layer = *manager().background_layer();
     EXPECT_EQ(layer.numChildren(), 1) << "replaced backgrounds without a fade go at once";
 }
+
+TEST_F(Layers, TheEntryArtCoversEveryPixelOfScreensOfItsProportions)
+{
+    platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ART_DIR));
+    // The drawn pixels are read back, so they are kept as on a device.
+    TexturePack::context_controls_disposal = true;
+    for (const QSizeF size : {QSizeF(360, 640), QSizeF(540, 960), QSizeF(1080, 1920)}) {
+        app->viewport_size = size;
+        manager().showBackground(1);
+        const auto background = manager().showBackground(6);
+        ASSERT_TRUE(background->canvas()) << size.width();
+        const auto& texture = background->canvas()->texture();
+        ASSERT_TRUE(texture && texture->bitmap()) << size.width();
+        const QImage& pixels = texture->bitmap()->image();
+        const QRect region = texture->regionInRoot().toRect();
+        for (const QPoint corner :
+            {region.topLeft(), region.topRight(), region.bottomLeft(), region.bottomRight()})
+            EXPECT_EQ(qAlpha(pixels.pixel(corner)), 255)
+                << size.width() << " at " << corner.x() << "," << corner.y();
+    }
+    TexturePack::context_controls_disposal = false;
+}

@@ -288,6 +288,20 @@ TEST_F(Navigation, ANavigationDuringATransitionWaitsAndTheLatestWins)
     EXPECT_THAT(historyIds(), ElementsAre(0));
 }
 
+TEST_F(Navigation, AScreenTakenAwayDuringItsEntryHoldsUpNoLaterNavigation)
+{
+    show(QStringLiteral("AScreen"));
+    auto b = manager().addScreenByName(QStringLiteral("BScreen"), QStringList{QStringLiteral("left")});
+    while (manager().getCurrentScreen() != b)
+        framework_test::stepFrames(1);
+    ASSERT_TRUE(b->transitioning());
+    manager().screens()->removeChildren();
+
+    EXPECT_FALSE(manager().navigating());
+    EXPECT_TRUE(manager().addScreenByName(QStringLiteral("CScreen"), QStringList{QStringLiteral("none")}));
+    EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("CScreen"));
+}
+
 TEST_F(Navigation, TwoQuickReloadsInDebugModeOpenTheViewerOnce)
 {
     app->debug = true;

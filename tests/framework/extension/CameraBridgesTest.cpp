@@ -322,8 +322,9 @@ TEST_F(Gallery, PhotosComeBackUprightAndFittedToTheBounds)
         ASSERT_TRUE(answer && *answer && (*answer)->size() == 1);
         const QImage& photo = (*answer)->front();
         EXPECT_EQ(photo.size(), c.expected);
-        if (c.orientation == ImageOrientation::Rotate90)
+        if (c.orientation == ImageOrientation::Rotate90) {
             EXPECT_TRUE(redAt(photo, 2, photo.height() - 3)) << "turned counter-clockwise";
+        }
     }
 }
 

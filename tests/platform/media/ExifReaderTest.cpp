@@ -55,8 +55,9 @@ TEST(ExifReader, DamagedOrMissingDataGivesWhatWasReadAndNeverReadsPastTheBytes)
     // Every cut of the block ends cleanly; once the first entry is whole, its tag is there.
     for (qsizetype cut = 0; cut < whole.size(); ++cut) {
         const auto tags = readExifTags(whole.left(cut));
-        if (cut >= 12 + 8 + 2 + 12)
+        if (cut >= 12 + 8 + 2 + 12) {
             EXPECT_EQ(tags.value("Orientation").toInt(), 6) << cut;
+        }
     }
     QByteArray hostile = whole;
     hostile[12 + 8] = char(0xFF); // an entry count far beyond the block

@@ -9,6 +9,8 @@
 #include "framework/display/DisplayItem.h"
 #include "platform/base/ClassRegistry.h"
 
+class ValueObject;
+
 class CustomComponent : public DisplayItem
 {
 public:
@@ -16,6 +18,16 @@ public:
     void construct() override;
 
     const QJsonObject& values() const { return values_; }
+    // The value object of the screen whose preset group made the component (the model's
+    // own, so a change event raised on it reaches every component of that screen); null
+    // for a component made elsewhere, or on a screen without a model.
+    const platform::Ref<ValueObject>& value_object() const { return value_object_; }
+
+    // Makes the class registered under classPath for a screen's group: the component holds
+    // value_object from its own constructor on, and finds group_name among its values.
+    // Null when no class is registered under that path.
+    static platform::Ref<CustomComponent> createInGroup(const QString& classPath, QJsonObject values,
+        const QString& group_name, const platform::Ref<ValueObject>& value_object);
 
     // Hooks for components with controls; scrolling screens lock them while a finger
     // scrolls the body.
@@ -31,6 +43,7 @@ private:
     static int nextNumber();
 
     QJsonObject values_;
+    platform::Ref<ValueObject> value_object_;
     bool removed_ = false;
 };
 

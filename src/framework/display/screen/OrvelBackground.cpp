@@ -30,6 +30,16 @@ void scaleToHeight(Clip& art, double height)
     art.setScaleX(art.scaleY());
 }
 
+// Scaling to the screen leaves a hair of float noise in the art's size; rounded down as it
+// stands, an art exactly as wide as the screen would move a whole pixel to the left and
+// leave the screen's last column bare.
+constexpr double kScalingNoise = 1e-6;
+
+double centredOffset(double area, double size)
+{
+    return std::floor((area - size) / 2 + kScalingNoise);
+}
+
 } // namespace
 
 OrvelBackground::OrvelBackground(int id, bool matchTaskBar)
@@ -92,8 +102,8 @@ void OrvelBackground::drawAsset(double width, double height)
             scaleToHeight(*art, height);
         clip.reset();
     }
-    art->setX(std::floor((width - art->width()) / 2));
-    art->setY(std::floor((height - art->height()) / 2));
+    art->setX(centredOffset(width, art->width()));
+    art->setY(centredOffset(height, art->height()));
 
     // The art is drawn inside a holder, so that its placement is part of the picture.
     const auto holder = Clip::create();

@@ -161,6 +161,9 @@ void OrvelScreen::onRemove()
     listenForBackKey(false);
     kill();
     dispatchEvent(UIEvent(UIEvent::SCREEN_REMOVED));
+    if (transitioning_)
+        if (const auto manager = screen_manager())
+            manager->screenLeft(*this);
 }
 
 // --- background and header ---
@@ -340,13 +343,13 @@ bool OrvelScreen::addComponents(const QString& group_name, const Ref<Container>&
         groups_.push_back(target);
     target->name = group_name;
 
+    const auto model = getModel();
+    const Ref<ValueObject> shared = model ? model->vo() : nullptr;
     bool added = false;
     for (const ComponentPreset& item : manifest_->presets.group(group_name)) {
         Ref<DisplayObject> made;
         if (item.asset.isClassPath()) {
-            QJsonObject values = item.values;
-            values.insert(QStringLiteral("group_name"), group_name);
-            made = CustomComponentRegistry::create(item.asset.text, values);
+            made = CustomComponent::createInGroup(item.asset.text, item.values, group_name, shared);
         } else if (const auto pack = getTexturePackBySequence(item.asset.text)) {
             made = pack->getImage(item.asset.text);
         }

@@ -64,9 +64,21 @@ void RecordingServer::handle(const httplib::Request& req, httplib::Response& res
     seen_.push_back({req.method, req.target, req.path, req.body, req.headers, req.files});
     if (req.path.find("/stall") != std::string::npos)
         released_.wait_for(lock, std::chrono::seconds(20), [this] { return free_; });
-    res.status = answer_.status;
-    if (!answer_.body.empty())
-        res.set_content(answer_.body, answer_.contentType.c_str());
+    const Answer* given = &answer_;
+    for (auto it = byPath_.rbegin(); it != byPath_.rend(); ++it)
+        if (req.path.ends_with(it->first)) {
+            given = &it->second;
+            break;
+        }
+    res.status = given->status;
+    if (!given->body.empty())
+        res.set_content(given->body, given->contentType.c_str());
+}
+
+void RecordingServer::answer(const std::string& pathEnd, Answer answer)
+{
+    std::lock_guard lock(mutex_);
+    byPath_.emplace_back(pathEnd, std::move(answer));
 }
 
 void RecordingServer::answer(Answer answer)

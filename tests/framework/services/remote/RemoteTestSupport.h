@@ -49,6 +49,8 @@ public:
     void start() { server_.start(); }
     QString url(const QString& path = {}) const { return server_.url(path); }
     void answer(Answer answer);
+    // Requests whose path ends in pathEnd get this answer instead (latest given first).
+    void answer(const std::string& pathEnd, Answer answer);
     void release();
     std::vector<Seen> seen();
     int count();
@@ -61,6 +63,7 @@ private:
     std::condition_variable released_;
     bool free_ = false;
     Answer answer_;
+    std::vector<std::pair<std::string, Answer>> byPath_;
     std::vector<Seen> seen_;
     testing_support::LoopbackServer server_;
 };

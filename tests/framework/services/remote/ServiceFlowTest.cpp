@@ -79,3 +79,30 @@ TEST_F(ServiceFlows, UnknownNamesEmptyFlowsAndRefusedStartsGiveNothing)
     EXPECT_FALSE(platform::make<ServiceFlow>(QStringLiteral("Refused"))->addToLibrary())
         << "one flow per name";
 }
+
+TEST_F(ServiceFlows, StepsAreFoundByPlaceNameAndClassAndRunsShareTheirRecords)
+{
+    auto flow = platform::make<ServiceFlow>(QStringLiteral("getAllMoments"));
+    const auto step = [](const Ref<ServiceFlow>&, const BuildArguments&) { return true; };
+    flow->addCall(QStringLiteral("GetProjectMomentsService"), step, true, typeid(int));
+    flow->addCall(QStringLiteral("GetProjectMomentsService"), step, true, typeid(int));
+    flow->addCall(QStringLiteral("RecentAchievementListService"), step, false, typeid(double));
+    const auto& calls = flow->calls();
+
+    EXPECT_EQ(flow->getNextCall(), calls[0]);
+    EXPECT_EQ(flow->getNextCall(QStringLiteral("GetProjectMomentsService")), calls[1])
+        << "the step after the first of that name, from either";
+    EXPECT_EQ(flow->getNextCall(QStringLiteral("RecentAchievementListService")), nullptr);
+    EXPECT_EQ(flow->getNextCall(QStringLiteral("NoSuchService")), nullptr);
+    EXPECT_EQ(flow->getCallByName(QStringLiteral("RecentAchievementListService")), calls[2]);
+    EXPECT_EQ(flow->getCallByClass(typeid(int)), calls[0]);
+    EXPECT_EQ(flow->getCallByClass(typeid(char)), nullptr);
+    EXPECT_FALSE(calls[2]->break_on_fail);
+    EXPECT_EQ(platform::make<ServiceFlow>(QStringLiteral("Empty"))->getNextCall(), nullptr);
+
+    flow->call_args = BuildArguments::of(7);
+    const auto run = flow->clone();
+    EXPECT_EQ(run->name, flow->name);
+    EXPECT_EQ(run->calls(), calls) << "the same step records";
+    EXPECT_EQ(run->call_args.size(), 0u);
+}
