@@ -24,6 +24,17 @@ extern "C" const char* __lsan_default_suppressions()
 
 namespace testing_support {
 
+QSize sceneSize()
+{
+    static const QSize size = [] {
+        const QStringList parts = qEnvironmentVariable("QUILLORY_TEST_SIZE").split(QLatin1Char('x'));
+        const int w = parts.size() == 2 ? parts[0].toInt() : 0;
+        const int h = parts.size() == 2 ? parts[1].toInt() : 0;
+        return w > 0 && h > 0 ? QSize(w, h) : QSize(360, 640);
+    }();
+    return size;
+}
+
 namespace {
 
 TestScene* sceneInstance = nullptr;

@@ -27,11 +27,16 @@ struct ShownText
     QRectF rect; // stage coordinates, clipped by masks and the stage
 };
 
+// The scene's size in pixels: a phone of 360 x 640, unless QUILLORY_TEST_SIZE names
+// another ("540x960", "768x1024") to look at the views there. Tests that measure the
+// layout are written for the phone.
+QSize sceneSize();
+
 class TestScene
 {
 public:
-    static constexpr int kWidth = 360;
-    static constexpr int kHeight = 640;
+    static inline const int kWidth = sceneSize().width();
+    static inline const int kHeight = sceneSize().height();
 
     static TestScene& instance();
     // True once a test of this program made the scene.
