@@ -101,6 +101,8 @@ public:
     platform::Callback<void(double fraction)> onProgress;
 
     const QJsonValue& response_data() const { return response_data_; }
+    // Services add keys of their own to a completed reply before it reaches the run.
+    void set_response_data(QJsonValue data) { response_data_ = std::move(data); }
     bool success() const { return success_; }
     int response_code() const { return response_code_; }
 
