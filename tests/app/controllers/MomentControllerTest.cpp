@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "framework/data/DeviceOperatingSystem.h"
 #include "framework/extension/CameraUIBridge.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/services/remote/RemoteServicesErrorCode.h"
@@ -392,4 +393,31 @@ TEST_F(Moments, APhotoThatCannotBeWrittenIsAFailedUpload)
     EXPECT_EQ(addMomentFlow.count(), 0);
     EXPECT_EQ(device->dialogs->toasts, QStringList({"Upload Failed"}));
     EXPECT_EQ(failures, 1);
+}
+
+TEST_F(Moments, AWindowsDesktopWithoutACameraTakesItsTestPhoto)
+{
+    CameraUIBridge::reset();
+    QImage photo(30, 20, QImage::Format_RGB32);
+    photo.fill(Qt::red);
+    ASSERT_TRUE(LocalFileUtils::saveImage(MomentController::DESKTOP_TEST_PHOTO, photo));
+
+    for (const QString& system : {DeviceOperatingSystem::UNKNOWN, DeviceOperatingSystem::WINDOWS}) {
+        app->system = system;
+        addMoment();
+        alert()->choose(MomentController::kCameraChoice);
+    }
+    // The picture arrives a few display frames after it is read.
+    ASSERT_TRUE(framework_test::runUntil([&] {
+        framework_test::stepFrames(1);
+        return addMomentFlow.count() == 1;
+    }));
+    EXPECT_EQ(addMomentFlow.values(0).value<QString>(0), QStringLiteral("cache/moments/0_upload.jpg"));
+    EXPECT_TRUE(LocalFileUtils::fileExists(MomentController::DESKTOP_TEST_PHOTO)) << "kept for the next try";
+    for (int frame = 0; frame < 10; ++frame) {
+        framework_test::settleEvents();
+        framework_test::stepFrames(1);
+    }
+    EXPECT_EQ(queueFolder().filter(QStringLiteral(".jpg")), QStringList({"0_upload.jpg"}))
+        << "only Windows reads it";
 }
