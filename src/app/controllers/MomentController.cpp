@@ -198,7 +198,7 @@ bool MomentController::startUpload(const QueuedMoment& moment, const QString& pr
         }
         run = ServiceFlow::executeFlow(UPLOAD_MISSION_MEDIA_FLOW, onSuccess, onFailure,
             BuildArguments::of(mission, moment.component_id, moment.path(),
-                QJsonObject{{PROGRESS_KEY, progress}}, moment.network));
+                QJsonValue(QJsonObject{{PROGRESS_KEY, progress}}), moment.network));
     } else {
         run = ServiceFlow::executeFlow(ADD_MOMENT_FLOW, onSuccess, onFailure,
             BuildArguments::of(moment.path(), moment.project_id, progress));

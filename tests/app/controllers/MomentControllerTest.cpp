@@ -221,7 +221,7 @@ TEST_F(Moments, AGalleryPickForAMissionGoesToItsComponentAndNetwork)
     EXPECT_EQ(sent.value<Ref<ProjectMissionData>>(0), mission);
     EXPECT_EQ(sent.value<int>(1), 5);
     EXPECT_EQ(sent.value<QString>(2), QStringLiteral("cache/moments/0_upload.jpg"));
-    EXPECT_EQ(sent.value<QJsonObject>(3), (QJsonObject{{"PROGRESS", "1 of 1"}}));
+    EXPECT_EQ(sent.value<QJsonValue>(3), QJsonValue(QJsonObject{{"PROGRESS", "1 of 1"}}));
     EXPECT_EQ(sent.value<QString>(4), QStringLiteral("instagram"));
 
     succeed(missionMediaFlow, R"({"id": "m-77"})");
