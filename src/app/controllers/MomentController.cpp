@@ -3,6 +3,7 @@
 #include <QJsonObject>
 
 #include "app/controllers/AppReach.h"
+#include "app/controllers/AppStores.h"
 #include "app/data/ProjectData.h"
 #include "app/data/QuilloryUserData.h"
 #include "framework/core/IOrvelApplication.h"
@@ -215,7 +216,9 @@ Ref<ProjectMissionData> MomentController::missionOf(const QueuedMoment& moment) 
 {
     if (request_ && request_->mission && request_->photos.contains(moment.number))
         return request_->mission;
-    const auto projects = projects_.lock();
+    auto projects = projects_.lock();
+    if (!projects)
+        projects = AppStores::projects();
     const auto project = projects ? projects->getProjectById(moment.project_id) : nullptr;
     return project ? project->getMissionByID(moment.mission_id) : nullptr;
 }

@@ -5,7 +5,8 @@
 // matching flow, then tells the caller.
 //
 // The application controller makes one at start-up, keeps it for the run, hands it the
-// project store (to find the mission of a photo left over from an earlier run) and sets
+// project store (to find the mission of a photo left over from an earlier run; without one
+// it asks AppStores) and sets
 // onActivationHandled to its activation_handled gate.
 #pragma once
 
