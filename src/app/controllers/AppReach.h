@@ -9,6 +9,7 @@
 #include "framework/controllers/UserController.h"
 #include "framework/data/ValueObject.h"
 #include "platform/base/EventDispatcher.h"
+#include "platform/scene/Container.h"
 
 class QuilloryUserData;
 
@@ -25,6 +26,9 @@ public:
     virtual void reloadCurrentScreen(const platform::Ref<ValueObject>& valueObject) = 0;
     // Null while there is no screen system.
     virtual platform::EventDispatcher* events() = 0;
+    // The container of every display layer, to lay something over the whole app; null
+    // while there is no screen system.
+    virtual platform::Ref<platform::Container> applicationContainer() { return nullptr; }
 };
 
 class AppReach
