@@ -218,7 +218,7 @@ Ref<ProjectMissionData> MomentController::missionOf(const QueuedMoment& moment) 
         return request_->mission;
     auto projects = projects_.lock();
     if (!projects)
-        projects = AppStores::projects();
+        projects = AppStores::projectController();
     const auto project = projects ? projects->getProjectById(moment.project_id) : nullptr;
     return project ? project->getMissionByID(moment.mission_id) : nullptr;
 }
