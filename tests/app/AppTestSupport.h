@@ -66,9 +66,12 @@ struct RecordedFlow
     explicit RecordedFlow(const QString& name)
     {
         auto flow = platform::make<ServiceFlow>(name);
-        flow->addCall(
-            name, [runs = runs](const platform::Ref<ServiceFlow>& run, const BuildArguments& values) {
-                runs->push_back({values, run});
+        // The runs hold their flows, whose calls hold this starter: it holds the runs weakly.
+        flow->addCall(name,
+            [weakRuns = std::weak_ptr(runs)](
+                const platform::Ref<ServiceFlow>& run, const BuildArguments& values) {
+                if (const auto runs = weakRuns.lock())
+                    runs->push_back({values, run});
                 return true;
             });
         flow->addToLibrary();

@@ -13,6 +13,7 @@
 #include "platform/base/Object.h"
 #include "platform/native/NativeSetup.h"
 #include "platform/native/Window.h"
+#include "platform/scene/RenderTexture.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -22,6 +23,17 @@ extern "C" const char* __lsan_default_suppressions()
 }
 
 namespace testing_support {
+
+QSize sceneSize()
+{
+    static const QSize size = [] {
+        const QStringList parts = qEnvironmentVariable("QUILLORY_TEST_SIZE").split(QLatin1Char('x'));
+        const int w = parts.size() == 2 ? parts[0].toInt() : 0;
+        const int h = parts.size() == 2 ? parts[1].toInt() : 0;
+        return w > 0 && h > 0 ? QSize(w, h) : QSize(360, 640);
+    }();
+    return size;
+}
 
 namespace {
 
@@ -328,6 +340,16 @@ QString TestScene::saveScreenshot(const QString& name)
 {
     const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
     grab().save(path);
+    return path;
+}
+
+QString TestScene::saveScreenshot(const QString& name, QSize stageSize)
+{
+    auto target = platform::make<platform::RenderTexture>(stageSize.width(), stageSize.height());
+    target->clear(Qt::white);
+    target->draw(root());
+    const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
+    target->bitmap()->image().save(path);
     return path;
 }
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <gtest/gtest.h>
 #include <optional>
@@ -26,11 +27,16 @@ struct ShownText
     QRectF rect; // stage coordinates, clipped by masks and the stage
 };
 
+// The scene's size in pixels: a phone of 360 x 640, unless QUILLORY_TEST_SIZE names
+// another ("540x960", "768x1024") to look at the views there. Tests that measure the
+// layout are written for the phone.
+QSize sceneSize();
+
 class TestScene
 {
 public:
-    static constexpr int kWidth = 360;
-    static constexpr int kHeight = 640;
+    static inline const int kWidth = sceneSize().width();
+    static inline const int kHeight = sceneSize().height();
 
     static TestScene& instance();
     // True once a test of this program made the scene.
@@ -76,6 +82,9 @@ public:
     QImage grab();
     // Saves a rendering as <artifacts>/<name>.png and returns the path.
     QString saveScreenshot(const QString& name);
+    // The same for a stage of another size than the window's (a bigger phone, a tablet):
+    // the display tree drawn on the CPU onto a white stage of that size.
+    QString saveScreenshot(const QString& name, QSize stageSize);
 
 private:
     TestScene();

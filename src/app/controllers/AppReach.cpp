@@ -5,6 +5,7 @@
 #include "framework/controllers/ScreenManager.h"
 #include "framework/core/Orvel.h"
 #include "framework/core/OrvelApplication.h"
+#include "framework/display/AppContainer.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "framework/events/UIEvent.h"
 
@@ -51,6 +52,11 @@ public:
             manager->reloadCurrentScreen(valueObject);
     }
     EventDispatcher* events() override { return screenManager().get(); }
+    Ref<Container> applicationContainer() override
+    {
+        const auto manager = screenManager();
+        return manager ? manager->getApplicationContainer() : nullptr;
+    }
 
 private:
     static Ref<ScreenManager> screenManager()

@@ -1,6 +1,7 @@
-// How the app's stores reach the framework: the member record that is signed in and the
-// screen system. By default both are the framework's own (through Orvel::core); tests and
-// tools put their own in place, and stores never hold either for longer than a call.
+// How the app's records and stores reach the framework: the member record that is signed
+// in (whose feed entries are their own, where their files lie) and the screen system. By
+// default both are the framework's own (through Orvel::core); tests and tools put their
+// own in place, and nothing holds either for longer than a call.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,7 @@
 #include "framework/controllers/UserController.h"
 #include "framework/data/ValueObject.h"
 #include "platform/base/EventDispatcher.h"
+#include "platform/scene/Container.h"
 
 class QuilloryUserData;
 
@@ -24,6 +26,9 @@ public:
     virtual void reloadCurrentScreen(const platform::Ref<ValueObject>& valueObject) = 0;
     // Null while there is no screen system.
     virtual platform::EventDispatcher* events() = 0;
+    // The container of every display layer, to lay something over the whole app; null
+    // while there is no screen system.
+    virtual platform::Ref<platform::Container> applicationContainer() { return nullptr; }
 };
 
 class AppReach

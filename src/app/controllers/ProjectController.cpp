@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "app/controllers/PresetController.h"
 #include "framework/utils/DateUtils.h"
 #include "platform/base/Loose.h"
 
 using namespace platform;
 
-ProjectController::ProjectController(RefreshPeriod data_refresh)
-    : data_refresh_(std::move(data_refresh))
+ProjectController::ProjectController(Ref<PresetController> presets)
+    : presets_(presets)
 { }
 
 void ProjectController::importFromAPI(const QJsonObject& source)
@@ -128,8 +129,10 @@ bool ProjectController::importAllProjectPoints(const QJsonArray& points)
 
 bool ProjectController::readyForUpdate() const
 {
-    const qint64 period = data_refresh_ ? data_refresh_() : kDefaultRefreshMs;
-    return DateUtils::now().toMSecsSinceEpoch() - last_update > period;
+    const auto presets = presets_.lock();
+    // A period that is not a number never runs out.
+    const double period = presets ? presets->data_refresh : kDefaultRefreshMs;
+    return double(DateUtils::now().toMSecsSinceEpoch() - last_update) > period;
 }
 
 int ProjectController::total_shares() const

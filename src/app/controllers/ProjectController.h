@@ -11,8 +11,9 @@
 #include <optional>
 
 #include "app/data/ProjectData.h"
-#include "platform/base/Callback.h"
 #include "platform/base/EventDispatcher.h"
+
+class PresetController;
 
 class IProjectController : public platform::EventDispatcher
 {
@@ -38,12 +39,11 @@ public:
 class ProjectController : public IProjectController
 {
 public:
-    // The preset refresh period in milliseconds, from the preset store; while there is no
-    // such source (or it is gone) the default period holds.
-    using RefreshPeriod = platform::Callback<qint64()>;
-    static constexpr qint64 kDefaultRefreshMs = 900000;
+    // The refresh period while there is no preset store.
+    static constexpr double kDefaultRefreshMs = 900000;
 
-    explicit ProjectController(RefreshPeriod data_refresh = {});
+    // presets: for the refresh period.
+    explicit ProjectController(platform::Ref<PresetController> presets = {});
 
     void importFromAPI(const QJsonObject& source) override;
     int getTotalProjects(const QString& status_filter = {}) const override;
@@ -66,5 +66,5 @@ public:
 
 private:
     std::optional<QList<platform::Ref<ProjectData>>> projects_;
-    RefreshPeriod data_refresh_;
+    platform::Weak<PresetController> presets_;
 };

@@ -2,6 +2,8 @@
 
 #include <QJsonDocument>
 
+#include "app/data/ProjectData.h"
+#include "app/data/ProjectMissionData.h"
 #include "framework/settings/Language.h"
 #include "platform/base/Loose.h"
 
@@ -124,24 +126,27 @@ QString AchievementData::toString() const
             QString::number(user_metric));
 }
 
-MissionCompleteAlert::MissionCompleteAlert(Ref<ProjectMissionData> mission, int points)
+MissionCompleteAlert::MissionCompleteAlert(Ref<ProjectMissionData> mission)
     : mission(std::move(mission))
 {
     icon = kIcon;
+    const int points = this->mission ? this->mission->kv : 0;
     heading = Language::getField(QStringLiteral("MissionCompleteAlert"), QStringLiteral("heading"));
     subheading = Language::getField(QStringLiteral("MissionCompleteAlert"), QStringLiteral("subheading"),
         {{QStringLiteral("POINTS"), QString::number(points)}});
 }
 
-ProjectCompleteAlert::ProjectCompleteAlert(
-    Ref<ProjectData> project, double completion_bonus, bool all_missions_complete)
+ProjectCompleteAlert::ProjectCompleteAlert(Ref<ProjectData> project)
     : project(std::move(project))
 {
     icon = kIcon;
     heading = Language::getField(QStringLiteral("ProjectCompleteAlert"), QStringLiteral("heading"));
-    if (completion_bonus > 0 && all_missions_complete)
+    const double bonus = this->project ? this->project->completion_bonus : 0;
+    const bool allComplete
+        = this->project && this->project->completed_missions() == this->project->total_missions();
+    if (bonus > 0 && allComplete)
         subheading = Language::getField(QStringLiteral("ProjectCompleteAlert"), QStringLiteral("subheading0"),
-            {{QStringLiteral("POINTS"), QString::number(completion_bonus)}});
+            {{QStringLiteral("POINTS"), QString::number(bonus)}});
     else
         subheading
             = Language::getField(QStringLiteral("ProjectCompleteAlert"), QStringLiteral("subheading1"));

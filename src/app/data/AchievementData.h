@@ -48,8 +48,8 @@ class MissionCompleteAlert : public AchievementData
 {
 public:
     static constexpr int kIcon = 13;
-    // points: the mission's own (its kv).
-    MissionCompleteAlert(platform::Ref<ProjectMissionData> mission, int points);
+    // Names the mission's points.
+    explicit MissionCompleteAlert(platform::Ref<ProjectMissionData> mission);
     bool isAlert() const override { return true; }
 
     platform::Ref<ProjectMissionData> mission;
@@ -57,14 +57,13 @@ public:
     QString subheading;
 };
 
-// The celebration of a completed project. The bonus is named only when there is one and
-// every mission of the project is complete.
+// The celebration of a completed project. Its completion bonus is named only when there is
+// one and every mission of the project is complete.
 class ProjectCompleteAlert : public AchievementData
 {
 public:
     static constexpr int kIcon = 10;
-    ProjectCompleteAlert(
-        platform::Ref<ProjectData> project, double completion_bonus, bool all_missions_complete);
+    explicit ProjectCompleteAlert(platform::Ref<ProjectData> project);
     bool isAlert() const override { return true; }
 
     platform::Ref<ProjectData> project;

@@ -2,6 +2,8 @@
 
 #include <QLocale>
 
+#include "app/controllers/IAchievementController.h"
+
 using namespace platform;
 
 namespace {
@@ -18,6 +20,10 @@ AchievementGroup::AchievementGroup(std::vector<Ref<AchievementData>> tiers)
 {
     Q_ASSERT(!tiers_.empty());
 }
+
+AchievementGroup::AchievementGroup(const IAchievementController& store, int index)
+    : AchievementGroup(store.getAchievementsByGroupIndex(index))
+{ }
 
 double AchievementGroup::max_metric() const
 {

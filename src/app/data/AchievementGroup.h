@@ -5,11 +5,16 @@
 
 #include "app/data/AchievementData.h"
 
+class IAchievementController;
+
 class AchievementGroup
 {
 public:
     // At least one tier, in the store's order.
     explicit AchievementGroup(std::vector<platform::Ref<AchievementData>> tiers);
+    // The store's index-th achievement, counted in the order its group first appears; the
+    // index is below the store's number of groups.
+    AchievementGroup(const IAchievementController& store, int index);
 
     const std::vector<platform::Ref<AchievementData>>& tiers() const { return tiers_; }
     int group() const { return tiers_.front()->group; }

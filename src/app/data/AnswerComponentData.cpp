@@ -98,7 +98,8 @@ void BarcodeScannerMissionComponentData::importFields(const QJsonObject& attribu
         accepted_lengths = accepted;
     }
 
-    component_completed = answer.isString() && possible_values.contains(answer);
+    // The scanned text against each entry as it stands: a text never equals a number.
+    component_completed = !scan_data.isNull() && possible_values.contains(QJsonValue(scan_data));
 }
 
 void HashtagMissionComponentData::importFields(const QJsonObject& attributes, const QJsonValue& answer)

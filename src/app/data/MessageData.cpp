@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 
+#include "app/controllers/IMessageController.h"
 #include "framework/utils/DateUtils.h"
 #include "framework/utils/StringTools.h"
 #include "platform/base/Loose.h"
@@ -73,6 +74,28 @@ void MessageData::importFromObject(const QJsonObject& item)
             image_height = height;
     }
     read_ = loose::text(item.value(QStringLiteral("status"))) == QStringLiteral("READ");
+}
+
+void MessageData::set_read(bool value)
+{
+    const bool newlyRead = value && !read_;
+    read_ = value;
+    if (newlyRead)
+        onMarkedRead();
+}
+
+void MessageData::onMarkedRead()
+{
+    if (const auto holder = store.lock())
+        holder->markAsRead(self<MessageData>());
+}
+
+void MessageData::deleteMessage(Action onDelete)
+{
+    if (const auto holder = store.lock())
+        holder->deleteMessage(self<MessageData>());
+    if (onDelete)
+        onDelete.fireOnce();
 }
 
 QString MessageData::getDateText() const

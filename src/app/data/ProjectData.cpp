@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/data/MessageEvent.h"
 #include "app/data/MissionStatus.h"
+#include "app/data/ProjectMessageData.h"
 #include "app/data/ProjectMissionData.h"
 #include "app/data/ServerDates.h"
 #include "framework/settings/Language.h"
@@ -190,6 +192,37 @@ Ref<ProjectMomentData> ProjectData::getMomentByID(const QString& moment_id) cons
         if (moment->id == moment_id)
             return moment;
     return nullptr;
+}
+
+bool ProjectData::holdsMessage(const Ref<ProjectMessageData>& message) const
+{
+    return message && messages && messages->contains(message);
+}
+
+void ProjectData::raiseMessageEvent(const QString& type)
+{
+    dispatchEvent(MessageEvent(type, messages ? int(messages->size()) : 0, total_messages_unread()));
+}
+
+void ProjectData::deleteMessage(const Ref<ProjectMessageData>& message)
+{
+    if (!holdsMessage(message))
+        return;
+    messages->removeAll(message);
+    raiseMessageEvent(MessageEvent::MESSAGE_DELETED);
+}
+
+void ProjectData::readMessage(const Ref<ProjectMessageData>& message)
+{
+    if (holdsMessage(message))
+        raiseMessageEvent(MessageEvent::MESSAGE_READ);
+}
+
+int ProjectData::total_messages_unread() const
+{
+    if (!messages)
+        return 0;
+    return int(std::count_if(messages->begin(), messages->end(), [](const auto& m) { return !m->read(); }));
 }
 
 int ProjectData::total_missions() const

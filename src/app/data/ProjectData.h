@@ -18,6 +18,7 @@
 #include "app/data/ProjectStatus.h"
 #include "platform/base/EventDispatcher.h"
 
+class ProjectMessageData;
 class ProjectMissionData;
 
 class ProjectData : public platform::EventDispatcher
@@ -46,6 +47,8 @@ public:
     int completion_points_awarded = 0;
     // Newest first: the reverse of the reply.
     QList<platform::Ref<ProjectFeedData>> feed;
+    // Filled by the message store; none before it addresses this project.
+    std::optional<QList<platform::Ref<ProjectMessageData>>> messages;
     std::optional<QList<platform::Ref<ProjectMissionData>>> missions;
     std::optional<QList<platform::Ref<ProjectMomentData>>> moments;
     std::optional<QList<platform::Ref<ProjectMomentData>>> moments_bar;
@@ -72,6 +75,12 @@ public:
     // Only the full moment list is searched.
     platform::Ref<ProjectMomentData> getMomentByID(const QString& id) const;
 
+    // Both act only on a message of this project's own list, and raise the MessageEvent
+    // of the same name with this project's counts.
+    void deleteMessage(const platform::Ref<ProjectMessageData>& message);
+    void readMessage(const platform::Ref<ProjectMessageData>& message);
+    int total_messages_unread() const;
+
     int total_missions() const;
     int completed_missions() const;
     // Missions still to do, counted only while the project runs.
@@ -97,6 +106,8 @@ private:
     platform::Ref<ProjectMissionData> addMission(const QJsonObject& source);
     void mergeMissions(const QJsonArray& list);
     QString statusCopy(bool compact) const;
+    bool holdsMessage(const platform::Ref<ProjectMessageData>& message) const;
+    void raiseMessageEvent(const QString& type);
 
     QString status_group_;
     std::optional<int> project_points_;

@@ -1,6 +1,7 @@
 #include "app/data/ProjectFeedData.h"
 
-#include "app/data/SignedInMember.h"
+#include "app/controllers/AppReach.h"
+#include "app/data/QuilloryUserData.h"
 #include "platform/base/Loose.h"
 
 using namespace platform;
@@ -36,7 +37,7 @@ void ProjectFeedData::importFromObject(const QJsonObject& obj)
 
 bool ProjectFeedData::isUser() const
 {
-    const Ref<UserData> member = SignedInMember::current();
+    const auto member = AppReach::currentMember();
     return member && !member->id.isEmpty() && member->id == user_id_;
 }
 

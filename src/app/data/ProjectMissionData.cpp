@@ -2,12 +2,13 @@
 
 #include <QLocale>
 
+#include "app/controllers/AppReach.h"
 #include "app/data/MissionComponentData.h"
 #include "app/data/MissionStatus.h"
 #include "app/data/ProjectData.h"
+#include "app/data/QuilloryUserData.h"
 #include "app/data/SafeSegment.h"
 #include "app/data/ServerDates.h"
-#include "app/data/SignedInMember.h"
 #include "app/data/UploadComponentData.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DateUtils.h"
@@ -229,7 +230,7 @@ QString ProjectMissionData::getDateCopy(const std::optional<QString>& local_stat
 
 QString ProjectMissionData::mediaFolder() const
 {
-    const Ref<UserData> member = SignedInMember::current();
+    const auto member = AppReach::currentMember();
     const Ref<ProjectData> owner = project();
     return QStringLiteral("profiles/") + safePathSegment(member ? member->id : QString())
         + QStringLiteral("/projects/") + safePathSegment(owner ? owner->id : QString())

@@ -1,8 +1,9 @@
 #include "app/data/ShareComponentData.h"
 
+#include "app/controllers/AppReach.h"
 #include "app/data/MissionStatus.h"
 #include "app/data/ProjectMissionData.h"
-#include "app/data/SignedInMember.h"
+#include "app/data/QuilloryUserData.h"
 #include "platform/base/Loose.h"
 
 using namespace platform;
@@ -19,6 +20,12 @@ bool posted(const QJsonValue& answer)
     if (answer.isNull() || answer.isUndefined())
         return false;
     return !(answer.isString() && answer.toString() == QLatin1String("false"));
+}
+
+bool connectedToFacebook()
+{
+    const auto member = AppReach::currentMember();
+    return member && member->facebook_connected;
 }
 } // namespace
 
@@ -40,8 +47,7 @@ void FacebookMissionComponentData::importFields(const QJsonObject& attributes, c
     // Once the mission is over a post only counts while the account it went to is still
     // connected.
     const bool running = owner && owner->status == MissionStatus::STARTED;
-    completed = posted(answer)
-        && (running || loose::truth(SignedInMember::field(QStringLiteral("facebook_connected"))));
+    completed = posted(answer) && (running || connectedToFacebook());
     component_completed = completed;
 }
 

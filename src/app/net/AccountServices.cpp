@@ -1,9 +1,9 @@
 #include "app/net/AccountServices.h"
 
 #include "app/controllers/AppReach.h"
+#include "app/controllers/AppStores.h"
 #include "app/data/QuilloryUserData.h"
 #include "app/net/ProfileMapping.h"
-#include "app/net/ServiceStores.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
@@ -137,10 +137,8 @@ void LogoutService::onComplete(const Ref<RemoteServiceCall>& call)
     BaseService::onComplete(call);
     removeLoadingOverlay();
     RemoteService::set_session_token({});
-    auto& stores = ServiceStores::current();
-    if (stores.resetPushPrompt)
-        stores.resetPushPrompt();
-    if (const auto projects = stores.projects.lock())
+    AppStores::resetPushPrompt();
+    if (const auto projects = AppStores::projectController())
         projects->reset();
     AppReach::screens()->openScreen(WELCOME_SCREEN, nullptr);
 }

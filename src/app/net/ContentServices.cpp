@@ -2,8 +2,8 @@
 
 #include <QJsonArray>
 
+#include "app/controllers/AppStores.h"
 #include "app/data/MessageData.h"
-#include "app/net/ServiceStores.h"
 #include "framework/utils/DebugUtils.h"
 #include "platform/base/Loose.h"
 
@@ -35,7 +35,7 @@ std::optional<ServiceRequest> NewsListService::request(const BuildArguments&)
 
 void NewsListService::apply(const QJsonValue& reply)
 {
-    const auto news = ServiceStores::current().news.lock();
+    const auto news = AppStores::newsController();
     if (const auto list = listIn(CLASS_NAME, reply); list && news)
         news->importFromArray(*list);
 }
@@ -50,9 +50,9 @@ std::optional<ServiceRequest> MessageListService::request(const BuildArguments& 
 
 void MessageListService::apply(const QJsonValue& reply)
 {
-    auto& stores = ServiceStores::current();
-    if (const auto list = listIn(CLASS_NAME, reply); list && stores.importMessages)
-        stores.importMessages(*list);
+    const auto messages = AppStores::messageController();
+    if (const auto list = listIn(CLASS_NAME, reply); list && messages)
+        messages->importFromArray(*list);
 }
 
 std::optional<ServiceRequest> MessageActionService::request(const BuildArguments& values)
@@ -73,7 +73,7 @@ std::optional<ServiceRequest> HelpListService::request(const BuildArguments&)
 
 void HelpListService::apply(const QJsonValue& reply)
 {
-    if (const auto help = ServiceStores::current().help.lock())
+    if (const auto help = AppStores::helpController())
         help->importListFromAPI(reply);
 }
 
@@ -87,7 +87,7 @@ std::optional<ServiceRequest> HelpItemService::request(const BuildArguments& val
 
 void HelpItemService::apply(const QJsonValue& reply)
 {
-    const auto help = ServiceStores::current().help.lock();
+    const auto help = AppStores::helpController();
     if (help && reply.isObject())
         help->importItemFromAPI(reply.toObject());
 }
@@ -101,7 +101,7 @@ std::optional<ServiceRequest> GetHelpOverlaysService::request(const BuildArgumen
 
 void GetHelpOverlaysService::apply(const QJsonValue& reply)
 {
-    const auto onboarding = ServiceStores::current().onboarding.lock();
+    const auto onboarding = AppStores::onboardingController();
     if (onboarding && reply.isArray())
         onboarding->importFromObject(QJsonObject{{kData, reply}});
 }
@@ -123,7 +123,7 @@ std::optional<ServiceRequest> HelpOverlayReadService::request(const BuildArgumen
 
 void HelpOverlayReadService::apply(const QJsonValue&)
 {
-    const auto onboarding = ServiceStores::current().onboarding.lock();
+    const auto onboarding = AppStores::onboardingController();
     if (const auto collection = onboarding ? onboarding->getCollectionById(id_) : nullptr)
         collection->set_user_viewed(true);
 }
@@ -139,7 +139,7 @@ std::optional<ServiceRequest> HelpOverlayGlobalActionService::request(const Buil
 
 void HelpOverlayGlobalActionService::apply(const QJsonValue&)
 {
-    const auto onboarding = ServiceStores::current().onboarding.lock();
+    const auto onboarding = AppStores::onboardingController();
     if (!onboarding)
         return;
     if (viewed_)
@@ -158,7 +158,7 @@ std::optional<ServiceRequest> AchievementListService::request(const BuildArgumen
 
 void AchievementListService::apply(const QJsonValue& reply)
 {
-    const auto achievements = ServiceStores::current().achievements.lock();
+    const auto achievements = AppStores::achievementController();
     if (const auto list = listIn(CLASS_NAME, reply); list && achievements)
         achievements->importFromArray(*list);
 }
@@ -173,7 +173,7 @@ std::optional<ServiceRequest> RecentAchievementListService::request(const BuildA
 
 void RecentAchievementListService::apply(const QJsonValue& reply)
 {
-    const auto achievements = ServiceStores::current().achievements.lock();
+    const auto achievements = AppStores::achievementController();
     if (const auto list = listIn(CLASS_NAME, reply); list && achievements)
         achievements->importHistoryFromArray(*list);
 }

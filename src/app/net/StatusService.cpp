@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "app/net/ServiceStores.h"
+#include "app/controllers/AppStores.h"
 #include "framework/core/Orvel.h"
 #include "framework/core/OrvelApplication.h"
 #include "framework/extension/DialogBridge.h"
@@ -74,7 +74,7 @@ void GetStatusService::onComplete(const Ref<RemoteServiceCall>& call)
         return;
     }
     const QJsonObject status = call->response_data().toObject();
-    if (const auto presets = ServiceStores::current().presets.lock())
+    if (const auto presets = AppStores::presetController())
         presets->importFromService(status);
     const QJsonValue version = status.value(QStringLiteral("version"));
     if (version.isString() && isNewer(version.toString(), NativeApplicationUtils::getAppVersion())

@@ -245,13 +245,15 @@ public:
         : file_(std::move(file))
     { }
 
+    // Notifications that come before the app is ready wait for it.
+    void construct() override { listen(); }
+
     bool isSupported() const override { return true; }
 
     void deviceReady() override
     {
         ready_ = true;
-        if (SingleInstance* instance = SingleInstance::current())
-            instance->notified.connect(guarded(this, [this](const QString& json) { receive(json); }));
+        listen();
         const auto waiting = std::move(waiting_);
         waiting_.clear();
         for (const QJsonObject& notification : waiting)
@@ -303,6 +305,16 @@ public:
     int badge() const override { return badge_; }
 
 private:
+    // Once: a second deviceReady must not hand each notification in twice.
+    void listen()
+    {
+        SingleInstance* instance = SingleInstance::current();
+        if (listening_ || !instance)
+            return;
+        listening_ = true;
+        instance->notified.connect(guarded(this, [this](const QString& json) { receive(json); }));
+    }
+
     void answered(bool allowed)
     {
         if (!allowed) {
@@ -339,6 +351,7 @@ private:
 
     QString file_;
     bool ready_ = false;
+    bool listening_ = false;
     int badge_ = 0;
     std::vector<QJsonObject> waiting_;
     std::vector<std::shared_ptr<Timer>> local_;

@@ -93,9 +93,12 @@ Window::Window()
 Window::Window(const Options& options)
     : d_(std::make_unique<Private>())
 {
-    // Text entry and dialogs look like the light Material of the design.
-    if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_STYLE"))
+    // Text entry and dialogs look like the light Material of the design. The style can be
+    // set only before the first controls load, so a later window leaves it as it is.
+    static bool styled = false;
+    if (!styled && !qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_STYLE"))
         QQuickStyle::setStyle(QStringLiteral("Material"));
+    styled = true;
     if (!qEnvironmentVariableIsSet("QT_QUICK_CONTROLS_MATERIAL_THEME"))
         qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Light");
 

@@ -1,10 +1,13 @@
 #include <QDomDocument>
+#include <limits>
 
 #include "app/AppTestSupport.h"
 #include "app/controllers/AchievementController.h"
 #include "app/controllers/PresetController.h"
 #include "app/data/AchievementEvent.h"
 #include "app/data/AchievementGroup.h"
+#include "app/data/ProjectData.h"
+#include "app/data/ProjectMissionData.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DateUtils.h"
 
@@ -94,7 +97,8 @@ TEST_F(Achievements, TiersAreReadWithOneOffsInGroupsOfTheirOwn)
     EXPECT_FALSE(level.completed());
     EXPECT_EQ(level.progress_copy(), QStringLiteral("4/6"));
     EXPECT_NEAR(level.percentage(), 4.0 / 6, 1e-9);
-    const AchievementGroup oneOff(store->getAchievementsByGroupIndex(1));
+    const AchievementGroup oneOff(*store, 1);
+    EXPECT_EQ(oneOff.group(), -3);
     EXPECT_EQ(oneOff.progress_copy(), QStringLiteral(""));
     EXPECT_TRUE(oneOff.completed());
 }
@@ -187,7 +191,9 @@ TEST_F(Achievements, AMissionAlertIsCelebratedNextAndNeverPrunedAway)
     Language::setSource(language);
     store->importFromArray(tiers(2));
     ASSERT_FALSE(store->queue().empty());
-    auto alert = make<MissionCompleteAlert>(nullptr, 250);
+    auto mission = make<ProjectMissionData>(make<ProjectData>());
+    mission->kv = 250;
+    auto alert = make<MissionCompleteAlert>(mission);
     EXPECT_EQ(alert->subheading, QStringLiteral("You earned 250 points"));
     EXPECT_EQ(alert->group, 0);
     EXPECT_EQ(alert->tier, 0);
@@ -237,6 +243,12 @@ TEST_F(Achievements, ASafeScreenFetchesWhenTheDataIsStaleInTheBackground)
     store->importFromArray(tiers(0));
     store->flagForUpdate();
     EXPECT_TRUE(store->readyForUpdate());
+
+    // A refresh period that is not a number never runs out: only sign-ins fetch then.
+    presets->data_refresh = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(store->readyForUpdate());
+    screens->arriveOn(QStringLiteral("DashboardScreen"));
+    EXPECT_EQ(fetch.count(), 2);
 }
 
 TEST_F(Achievements, TheHistoryHoldsEveryTierMatchingARecentItem)

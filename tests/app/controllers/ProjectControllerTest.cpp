@@ -1,12 +1,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectMissionData.h"
 #include "framework/FrameworkTestSupport.h"
 #include "framework/utils/DateUtils.h"
+#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -39,9 +42,14 @@ QJsonObject sampleProjectList()
 
 struct Projects : ::testing::Test
 {
-    void SetUp() override { Clock::instance().setWallClock(QDateTime(QDate(2017, 3, 15), QTime(12, 0))); }
+    void SetUp() override
+    {
+        Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
+        Clock::instance().setWallClock(QDateTime(QDate(2017, 3, 15), QTime(12, 0)));
+    }
 
     framework_test::ManualClock clock;
+    QTemporaryDir dir;
     Ref<ProjectController> store = make<ProjectController>();
 };
 
@@ -107,8 +115,9 @@ TEST_F(Projects, DataGoesStaleAfterTheRefreshPeriodAndAfterAReset)
     clock.advance(6 * DateUtils::ONE_MINUTE);
     EXPECT_TRUE(store->readyForUpdate());
 
-    auto presets = make<framework_test::Owner>();
-    auto shortPeriod = make<ProjectController>(guarded(presets.get(), [] { return qint64(60000); }));
+    auto presets = make<PresetController>();
+    presets->data_refresh = 60000;
+    auto shortPeriod = make<ProjectController>(presets);
     shortPeriod->importFromAPI(json(R"({"active": []})"));
     clock.advance(2 * DateUtils::ONE_MINUTE);
     EXPECT_TRUE(shortPeriod->readyForUpdate());

@@ -132,6 +132,10 @@ TEST_F(MissionComponents, AnswersReadBackAsTheirViewsNeedThem)
         component("scan", json(R"({"expected_value": "123", "possible_values": [456, "789"]})"), "456"));
     EXPECT_EQ(scan->possible_values, QJsonArray({456, "789", "123"}));
     EXPECT_FALSE(scan->component_completed) << "a number never equals a text";
+    const auto numericScan = only<BarcodeScannerMissionComponentData>(
+        component("scan", json(R"({"possible_values": [456, "789"]})"), 789));
+    EXPECT_EQ(numericScan->scan_data, QStringLiteral("789"));
+    EXPECT_TRUE(numericScan->component_completed) << "a numeric answer is kept as its text";
 
     const auto rating = only<RatingMissionComponentData>(component("rating", {}, "4"));
     EXPECT_EQ(rating->rating, 4);

@@ -1,5 +1,6 @@
 #include "RecordsTestSupport.h"
 
+#include "app/data/AchievementData.h"
 #include "app/data/MissionStatus.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMissionData.h"
@@ -134,4 +135,37 @@ TEST_F(MissionRecords, MediaFolderIsBuiltFromSafeNames)
     EXPECT_TRUE(folder.startsWith("profiles/"));
     EXPECT_FALSE(folder.contains("/../")) << folder.toStdString();
     EXPECT_EQ(folder.count('/'), 6) << folder.toStdString();
+}
+
+TEST_F(MissionRecords, CelebrationsNameTheMissionsPointsAndABonusOnlyForAWhollyCompleteProject)
+{
+    const auto first = mission(json(R"({"id": 40, "kp": 120, "status": "completed"})"));
+    const auto second = mission(json(R"({"id": 41, "kp": 80, "status": "started"})"));
+
+    const auto missionAlert = make<MissionCompleteAlert>(first);
+    EXPECT_EQ(missionAlert->icon, MissionCompleteAlert::kIcon);
+    EXPECT_EQ(missionAlert->heading, QStringLiteral("Mission complete!"));
+    EXPECT_EQ(missionAlert->subheading, QStringLiteral("You earned 120 points"));
+    EXPECT_EQ(missionAlert->mission, first);
+
+    struct Case
+    {
+        const char* bonus;
+        bool secondComplete;
+        QString subheading;
+    };
+    const Case cases[] = {
+        {R"({"completion_bonus": 250})", true, "You earned a 250 point completion bonus"},
+        {R"({"completion_bonus": 250})", false, "Thanks for taking part"},
+        {R"({"completion_bonus": 0})", true, "Thanks for taking part"},
+        {R"({})", true, "Thanks for taking part"},
+    };
+    for (const auto& c : cases) {
+        project->completion_bonus = json(c.bonus).value("completion_bonus").toDouble(std::nan(""));
+        second->set_complete(c.secondComplete);
+        const auto projectAlert = make<ProjectCompleteAlert>(project);
+        EXPECT_EQ(projectAlert->icon, ProjectCompleteAlert::kIcon);
+        EXPECT_EQ(projectAlert->heading, QStringLiteral("Project complete!"));
+        EXPECT_EQ(projectAlert->subheading, c.subheading) << c.bonus << c.secondComplete;
+    }
 }

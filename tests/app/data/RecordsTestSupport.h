@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "app/data/SignedInMember.h"
+#include "app/controllers/AppReach.h"
+#include "app/data/QuilloryUserData.h"
 #include "framework/FrameworkTestSupport.h"
 #include "framework/settings/Language.h"
 #include "platform/storage/Storage.h"
@@ -34,15 +35,15 @@ struct RecordsTest : ::testing::Test
         Language::setSource(texts);
         users->set_current_user(member);
         member->id = QStringLiteral("77");
-        SignedInMember::setUserController(users);
+        AppReach::setUserController(users);
     }
-    void TearDown() override { SignedInMember::setUserController(nullptr); }
+    void TearDown() override { AppReach::reset(); }
 
     framework_test::ManualClock clock;
     QTemporaryDir dir;
     const QDateTime now{QDate(2017, 3, 15), QTime(12, 0)};
     platform::Ref<UserController> users = platform::make<UserController>();
-    platform::Ref<UserData> member = platform::make<UserData>();
+    platform::Ref<QuilloryUserData> member = platform::make<QuilloryUserData>();
 };
 
 } // namespace records_test

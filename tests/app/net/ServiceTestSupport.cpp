@@ -71,21 +71,20 @@ void ServiceTest::SetUp()
     help = make<HelpController>();
     onboarding = make<OnboardingController>();
     achievements = make<AchievementController>(presets);
-    auto& stores = ServiceStores::current();
-    stores.presets = presets;
-    stores.projects = projects;
-    stores.news = news;
-    stores.help = help;
-    stores.onboarding = onboarding;
-    stores.achievements = achievements;
-    stores.importMessages
-        = guarded(owner, [this](const QJsonArray& list) { messageImports.push_back(list); });
-    stores.resetPushPrompt = guarded(owner, [this] { ++pushPromptResets; });
+    messages = make<MessageController>(projects);
+    AppStores::setPresetController(presets);
+    AppStores::setProjectController(projects);
+    AppStores::setNewsController(news);
+    AppStores::setMessageController(messages);
+    AppStores::setHelpController(help);
+    AppStores::setOnboardingController(onboarding);
+    AppStores::setAchievementController(achievements);
+    AppStores::setPushPromptReset(guarded(owner, [this] { ++pushPromptResets; }));
 }
 
 void ServiceTest::TearDown()
 {
-    ServiceStores::reset();
+    AppStores::reset();
     ServiceFlow::clearLibrary();
     AppReach::reset();
     DialogBridge::reset();
@@ -148,7 +147,6 @@ void ServiceTest::signInDemoMember()
             QString::fromStdString(DemoServer::demoPassword())));
     ASSERT_EQ(outcome.successes, 1);
     demo.clearRequests();
-    messageImports.clear();
     ended = {};
 }
 

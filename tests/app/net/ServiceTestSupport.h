@@ -11,12 +11,13 @@
 
 #include "DemoServer.h"
 #include "app/controllers/AchievementController.h"
+#include "app/controllers/AppStores.h"
 #include "app/controllers/HelpController.h"
+#include "app/controllers/MessageController.h"
 #include "app/controllers/NewsController.h"
 #include "app/controllers/OnboardingController.h"
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
-#include "app/net/ServiceStores.h"
 #include "platform/device/ScriptedExtensions.h"
 
 namespace service_test {
@@ -87,7 +88,7 @@ protected:
     platform::Ref<HelpController> help;
     platform::Ref<OnboardingController> onboarding;
     platform::Ref<AchievementController> achievements;
-    std::vector<QJsonArray> messageImports;
+    platform::Ref<MessageController> messages;
     int pushPromptResets = 0;
     QList<QUrl> webViewOpened;
     QList<QUrl> systemOpened;

@@ -152,8 +152,7 @@ TEST_F(ContentServices, ListsReachTheirStoresAndAReplyWithoutAListKeepsWhatTheyH
 
     ASSERT_EQ(run(QStringLiteral("GetMessageList")).successes, 1);
     EXPECT_EQ(sent("messages", "GET").at(0).target, "/api/messages?project=0");
-    ASSERT_EQ(messageImports.size(), 1u);
-    EXPECT_FALSE(messageImports[0].isEmpty());
+    EXPECT_TRUE(messages->getMessageById(QStringLiteral("401")));
 
     ASSERT_EQ(run(QStringLiteral("helpList")).successes, 1);
     EXPECT_EQ(help->length(), 6);

@@ -75,7 +75,10 @@ TEST_F(Packs, ManySequencesAreReadByPrefix)
     EXPECT_EQ(pack->getTextures(QStringLiteral("btn2")).size(), 1u);
     EXPECT_EQ(pack->getOffset(QStringLiteral("btn")), QPointF(-10, -5));
     EXPECT_FALSE(pack->getOffset(QStringLiteral("bt")).has_value()) << "offsets need the exact name";
+#ifndef NDEBUG
+    // Reported in debug builds only; release builds stay quiet.
     EXPECT_TRUE(log.contains(QStringLiteral("the sequence \"btn\" begins the name of \"btn2\"")));
+#endif
 
     auto image = pack->getImage(QStringLiteral("btn2"));
     ASSERT_TRUE(image);

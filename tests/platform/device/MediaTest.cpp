@@ -2,11 +2,14 @@
 #include <ZXing/MultiFormatWriter.h>
 
 #include <QFile>
+#include <QMetaObject>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "DeviceTestSupport.h"
 #include "platform/device/BarcodeReader.h"
 #include "platform/device/DesktopExtensions.h"
+#include "platform/device/FileChooser.h"
 #include "platform/device/PhotoShaping.h"
 #include "platform/media/ImageCodec.h"
 
@@ -114,4 +117,97 @@ TEST_F(DeviceWindowTest, TheGalleryHandsACopyAndAnExifPhotoComesOutUprightAndSca
     broken.close();
     roll->loadAsset({MediaKind::Image, damaged});
     EXPECT_TRUE(waitUntil([&] { return !damagedError.isEmpty(); }));
+}
+
+// With no camera attached the scanner reads the picture the member chooses in the chooser
+// shown inside the window: a picture
+// without a code lets them choose again, a barcode ends a single-result scan, and a
+// cancelled chooser reports a cancelled scan.
+TEST_F(DeviceWindowTest, WithoutACameraTheScannerReadsAChosenBarcodePicture)
+{
+    if (cameraAttached())
+        GTEST_SKIP() << "a camera is attached: the scanner reads its frames";
+    QTemporaryDir folder;
+    const QString barcode = folder.filePath(QStringLiteral("label.png"));
+    ASSERT_TRUE(barcodePicture("4006381333931", ZXing::BarcodeFormat::EAN13).save(barcode));
+    const QString blank = folder.filePath(QStringLiteral("blank.png"));
+    QImage white(300, 300, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(blank));
+
+    auto scanner = makeDesktopScanner();
+    auto owner = make<Owner>();
+    QStringList codes;
+    int cancelled = 0;
+    scanner->codeFound.connect(guarded(owner, [&](const QString& code) { codes << code; }));
+    scanner->scanCancelled.connect(guarded(owner, [&] { ++cancelled; }));
+    const auto chooser = [&]() -> QQuickItem* {
+        QQuickItem* found = nullptr;
+        waitUntil([&] {
+            for (QQuickItem* child : window->nativeLayer()->childItems())
+                if (child->property("nameFilters").isValid())
+                    found = child;
+            return found != nullptr;
+        });
+        return found;
+    };
+    const auto answer = [&](QQuickItem* item, const QString& name, const QVariant& files) {
+        ASSERT_NE(item, nullptr);
+        QMetaObject::invokeMethod(
+            item, "event", Q_ARG(QString, name), Q_ARG(QVariant, files), Q_ARG(QVariant, QVariant()));
+    };
+
+    ASSERT_TRUE(scanner->startScan(ScanOptions{}));
+    QQuickItem* first = chooser();
+    ASSERT_NE(first, nullptr);
+    QObject* dialog = first->findChild<QObject*>(QStringLiteral("fileDialog"));
+    EXPECT_TRUE(waitUntil([&] { return dialog && dialog->property("visible").toBool(); }))
+        << "the chooser shows inside the window";
+    screenshot(QStringLiteral("device_file_chooser"));
+    answer(first, QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(blank)});
+    settle();
+    EXPECT_TRUE(codes.isEmpty());
+    EXPECT_TRUE(scanner->scanning()) << "no code: the member chooses again";
+    answer(chooser(), QStringLiteral("chosen"), QVariantList{QUrl::fromLocalFile(barcode)});
+    ASSERT_TRUE(waitUntil([&] { return !codes.isEmpty(); }));
+    EXPECT_EQ(codes, QStringList{QStringLiteral("4006381333931")});
+    EXPECT_FALSE(scanner->scanning());
+
+    ASSERT_TRUE(scanner->startScan(ScanOptions{}));
+    answer(chooser(), QStringLiteral("cancel"), QVariant());
+    ASSERT_TRUE(waitUntil([&] { return cancelled == 1; }));
+    EXPECT_EQ(codes.size(), 1);
+}
+
+// With no camera attached the camera takes its photo from the chooser, and hands the app a
+// copy: the app moves and deletes it, and the member's own file stays.
+TEST_F(DeviceWindowTest, WithoutACameraThePhotoIsACopyOfAChosenFile)
+{
+    if (cameraAttached())
+        GTEST_SKIP() << "a camera is attached: the camera shows its preview";
+    QTemporaryDir folder;
+    const QString mine = folder.filePath(QStringLiteral("me.jpg"));
+    QImage stored(40, 30, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    ASSERT_TRUE(stored.save(mine));
+
+    auto camera = makeDesktopCamera();
+    auto owner = make<Owner>();
+    QString taken;
+    camera->completed.connect(guarded(owner, [&](const CaptureResult& r) { taken = r.path; }));
+    camera->launch(CaptureRequest{});
+    QQuickItem* chooser = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        for (QQuickItem* child : window->nativeLayer()->childItems())
+            if (child->property("nameFilters").isValid())
+                chooser = child;
+        return chooser != nullptr;
+    }));
+    QMetaObject::invokeMethod(chooser, "event", Q_ARG(QString, QStringLiteral("chosen")),
+        Q_ARG(QVariant, QVariantList{QUrl::fromLocalFile(mine)}), Q_ARG(QVariant, QVariant()));
+    ASSERT_TRUE(waitUntil([&] { return !taken.isEmpty(); }));
+    EXPECT_NE(taken, mine);
+    EXPECT_EQ(QImage(taken).size(), QSize(40, 30));
+    EXPECT_TRUE(QFile::remove(taken));
+    EXPECT_TRUE(QFile::exists(mine));
 }

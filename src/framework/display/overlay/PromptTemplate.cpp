@@ -1,5 +1,6 @@
 #include "framework/display/overlay/PromptTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/animation/BTween.h"
@@ -76,12 +77,21 @@ void PromptTemplate::layoutArt(Parts& parts, const QString& heading, const QStri
     const auto& art = parts.art;
     const auto bg = art->find(mBackground);
     const auto bodyField = art->text(mBody);
-    art->text(mHeading)->setText(heading);
+    const auto headingField = art->text(mHeading);
+
+    // A heading that the art lets wrap grows downward like the body and pushes the body,
+    // and everything below it, down: a long heading is never cut off at the card's edge.
+    const double oldHeadingHeight = headingField->height();
+    if (headingField->wordWrap())
+        headingField->setAutoSize(platform::AutoSize::Left);
+    headingField->setText(heading);
+    const double headingGrowth = std::max(0.0, headingField->height() - oldHeadingHeight);
+    bodyField->setY(bodyField->y() + headingGrowth);
 
     const double oldHeight = bodyField->height();
     bodyField->setAutoSize(platform::AutoSize::Left);
     bodyField->setText(body);
-    const double ty = bodyField->height() - oldHeight;
+    const double ty = headingGrowth + bodyField->height() - oldHeight;
 
     bg->setHeight(bg->height() + ty);
     parts.button1->setY(parts.button1->y() + ty);

@@ -194,6 +194,9 @@ void RemoteServiceCall::sendFile()
     upload.url = QUrl(address());
     upload.filePath = file_path;
     upload.fieldName = kFileField;
+    upload.fileName = file_name;
+    if (!file_mime_type.isEmpty())
+        upload.mimeType = file_mime_type.toUtf8();
     upload.fields = uploadFields(data);
     upload.headers = headers(false);
     auto http = HttpCall::upload(

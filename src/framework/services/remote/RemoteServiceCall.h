@@ -96,11 +96,17 @@ public:
     double timeout = 0;
     // A native path: the file is streamed as multipart form data under the field "value".
     QString file_path;
+    // The name and type the server is told for the streamed file; the file's own name and
+    // "application/octet-stream" when empty.
+    QString file_name;
+    QString file_mime_type;
     // The share of the file sent, 0 to 1. While set, every report of progress restarts the
     // time-out, so a slow upload ends only after timeout milliseconds without progress.
     platform::Callback<void(double fraction)> onProgress;
 
     const QJsonValue& response_data() const { return response_data_; }
+    // Services add keys of their own to a completed reply before it reaches the run.
+    void set_response_data(QJsonValue data) { response_data_ = std::move(data); }
     bool success() const { return success_; }
     int response_code() const { return response_code_; }
 

@@ -2,6 +2,7 @@
 // videos, one or several.
 import QtQuick
 import QtQuick.Dialogs
+import QtQuick.Window
 
 Item {
     id: chooser
@@ -21,8 +22,10 @@ Item {
         nameFilters: chooser.nameFilters
         fileMode: chooser.several ? FileDialog.OpenFiles : FileDialog.OpenFile
         currentFolder: chooser.folder
+        parentWindow: chooser.Window.window
         onAccepted: chooser.event("chosen", selectedFiles, null)
         onRejected: chooser.event("cancel", null, null)
     }
-    Component.onCompleted: dialog.open()
+    // The chooser is made before it is laid into the window: it opens once it has one.
+    Component.onCompleted: Qt.callLater(dialog.open)
 }

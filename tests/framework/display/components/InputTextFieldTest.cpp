@@ -369,4 +369,21 @@ TEST_F(TextEntry, FieldsLookFinishedOnWhiteAndOnPurple)
     EXPECT_NEAR(login->width(), 1142.0 * TestScene::kWidth / 1242, 3);
 }
 
+TEST_F(TextEntry, TheNativeFieldDrawsItsTextInsideTheTextArea)
+{
+    // The native field is exactly as tall as the text area, which is little more than a
+    // line: any padding of its own would leave the text no room and draw nothing.
+    const auto f = field(kOnPurple, InputTextFieldType::EMAIL, QStringLiteral("E-mail"),
+        QStringLiteral("maya@example.com"), true, 20);
+    scene().stepFrames(2);
+    const QImage shot = scene().grab();
+    const QRectF box = f->bounds(nullptr);
+    int inked = 0;
+    for (int y = int(box.top()); y < int(box.bottom()); ++y)
+        for (int x = int(box.left()); x < int(box.right()); ++x)
+            if (qGray(shot.pixel(x, y)) < 100)
+                ++inked;
+    EXPECT_GT(inked, 50) << "the entered text is drawn over the field";
+}
+
 } // namespace

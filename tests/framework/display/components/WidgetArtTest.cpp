@@ -185,3 +185,40 @@ TEST_F(WidgetArt, AGalleryOnPurpleAndOnWhite)
     EXPECT_LE(y, h) << "the gallery fits the screen";
     scene().saveScreenshot(QStringLiteral("widget-gallery"));
 }
+
+TEST_F(WidgetArt, LongLabelsWrapBesideTheirBoxAndTrack)
+{
+    OrvelGlobals::build(manifest);
+    auto view = make<View>();
+    scene().root().addChild(view);
+    const QString longLabel
+        = QStringLiteral("Play a sound when a mission of one of my projects is reviewed and approved");
+    SpriteSheetHelper::Sequences art;
+    for (int id : ids("tick_box")) {
+        auto s = factory->createTickbox(id, longLabel);
+        s->sequence = QStringLiteral("box") + QString::number(id);
+        art.push_back(s);
+    }
+    view->optimizeSprites(art);
+    double y = 0;
+    for (int id : ids("tick_box")) {
+        const QString sequence = QStringLiteral("box") + QString::number(id);
+        auto box = view->addChild(make<TickBox>(view->getTexturePackBySequence(sequence), sequence, true));
+        box->setY(y);
+        scene().stepFrames(1);
+        const auto text = scene().textRect(longLabel);
+        ASSERT_TRUE(text) << "tick box " << id;
+        EXPECT_LE(text->right(), testing_support::TestScene::kWidth) << "tick box " << id;
+        EXPECT_LE(text->bottom(), box->bounds(nullptr).bottom() + 1) << "tick box " << id;
+        box->removeFromParent();
+    }
+    for (int id : ids("toggle_switch")) {
+        auto toggle = view->addChild(factory->getToggleSwitch(id, true, {}, longLabel));
+        scene().stepFrames(1);
+        ASSERT_TRUE(toggle->labelImage()) << "switch " << id;
+        const QRectF label = toggle->labelImage()->bounds(toggle.get());
+        EXPECT_LE(label.right(), toggle->background()->bounds(toggle.get()).left()) << "switch " << id;
+        EXPECT_LE(label.bottom(), toggle->bounds(toggle.get()).bottom() + 1) << "switch " << id;
+        toggle->removeFromParent();
+    }
+}

@@ -26,10 +26,10 @@ class PromptTest : public OverlayTest
 protected:
     template <class T>
     Ref<T> open(const QStringList& labels, PromptTemplate::SelectCallback onSelect = {},
-        const QString& body = kBody, const char* asset = "ui_prompt")
+        const QString& body = kBody, const char* asset = "ui_prompt", const QString& heading = kHeading)
     {
         auto prompt = show(make<T>(entry(asset)));
-        prompt->build(kHeading, body, labels, std::move(onSelect));
+        prompt->build(heading, body, labels, std::move(onSelect));
         frames(20);
         return prompt;
     }
@@ -86,6 +86,31 @@ TEST_F(PromptTest, ALongerBodyMakesTheCardTallerAndMovesTheButtonsDownByAsMuch)
     EXPECT_GT(grown, 20);
     EXPECT_NEAR(
         button(*longOne, 0).top() - card(*longOne).top(), shortButton.top() - shortCard.top() + grown, 1.5);
+}
+
+TEST_F(PromptTest, AHeadingTooLongForOneLineWrapsAndPushesTheBodyAndTheButtonsDown)
+{
+    for (const char* asset : {"ui_prompt", "ui_prompt_pair"}) {
+        auto shortOne
+            = open<PromptTemplate2>({QStringLiteral("STAY"), QStringLiteral("LEAVE")}, {}, kBody, asset);
+        const QRectF shortCard = card(*shortOne);
+        const QRectF shortBody = *scene().textRect(kBody);
+        const QRectF shortButton = button(*shortOne, 1);
+        shortOne->removeFromParent();
+
+        auto longOne = open<PromptTemplate2>({QStringLiteral("STAY"), QStringLiteral("LEAVE")}, {}, kBody,
+            asset, QStringLiteral("Leave this mission before you have finished every step of it?"));
+        const double grown = card(*longOne).height() - shortCard.height();
+        EXPECT_GT(grown, 10) << asset;
+        const auto body = scene().textRect(kBody);
+        ASSERT_TRUE(body) << asset;
+        EXPECT_NEAR(body->top() - card(*longOne).top(), shortBody.top() - shortCard.top() + grown, 1.5)
+            << asset;
+        EXPECT_NEAR(button(*longOne, 1).top() - card(*longOne).top(),
+            shortButton.top() - shortCard.top() + grown, 1.5)
+            << asset;
+        longOne->removeFromParent();
+    }
 }
 
 TEST_F(PromptTest, TheSecondTemplateShowsTwoButtonsAndReportsTheTappedOneAfterItHasGone)

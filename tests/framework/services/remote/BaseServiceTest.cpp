@@ -476,9 +476,13 @@ TEST_F(Flows, A401OnTheLoginScreenFailsTheRunWithoutData)
 TEST_F(Flows, WithoutDialogsTheCoverIsOneHalfBlackRectangleAndFailuresEndAtOnce)
 {
     RemoteService::set_request_timeout(5000);
+    show(QStringLiteral("DashboardScreen"));
     registerFlow<LoginStep, StalledStep>(QStringLiteral("Login"));
     ASSERT_TRUE(start(QStringLiteral("Login")));
     waitForRequests(2);
+    framework_test::stepFrames(1);
+    scene().saveScreenshot(QStringLiteral("loading_cover"),
+        QSize(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight));
 
     const auto& container = manager->getApplicationContainer();
     int covers = 0;
@@ -491,6 +495,7 @@ TEST_F(Flows, WithoutDialogsTheCoverIsOneHalfBlackRectangleAndFailuresEndAtOnce)
     EXPECT_EQ(cover->alpha(), 0.5);
     EXPECT_EQ(cover->color(), 0x000000u);
     EXPECT_EQ(cover->width(), ScreenManager::nativeStageSize().width());
+    EXPECT_EQ(cover->height(), ScreenManager::nativeStageSize().height() - container->y());
 
     clock.advance(5000);
     ASSERT_TRUE(framework_test::runUntil([&] { return ended.failures > 0; }));

@@ -1,0 +1,188 @@
+#include "ServiceFixture.h"
+
+#include <QDirIterator>
+#include <QDomDocument>
+#include <QFile>
+
+#include "app/controllers/AppReach.h"
+#include "app/controllers/AppStores.h"
+#include "framework/core/Orvel.h"
+#include "framework/display/NativeStage.h"
+#include "framework/services/remote/RemoteService.h"
+#include "framework/settings/Language.h"
+#include "framework/utils/DebugUtils.h"
+#include "platform/base/Loose.h"
+#include "platform/storage/SecretStore.h"
+#include "platform/storage/Storage.h"
+
+using namespace platform;
+
+namespace service_test {
+
+namespace {
+
+const QString kConfiguration = QStringLiteral(R"(<data>
+  <values><value name="environment">test</value></values>
+  <assets/>
+  <application>
+    <base_width>1242</base_width>
+    <base_height>2208</base_height>
+    <api_enabled>true</api_enabled>
+  </application>
+</data>)");
+
+Ref<NativeStage> fullStage()
+{
+    auto stage = make<NativeStage>();
+    stage->stageWidth = stage->fullScreenWidth = 1242;
+    stage->stageHeight = stage->fullScreenHeight = 2208;
+    return stage;
+}
+
+void useTexts()
+{
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
+    file.open(QIODevice::ReadOnly);
+    QDomDocument texts;
+    texts.setContent(file.readAll());
+    Language::setSource(texts);
+}
+
+} // namespace
+
+int Ended::code() const
+{
+    return loose::int32(object().value("error").toObject().value("code"), -999);
+}
+
+void ServiceFixture::SetUp()
+{
+    Storage::setAppRoot(dir.filePath("storage"));
+    SecretStore::resetApp();
+    DebugUtils::reset();
+    QDomDocument configuration;
+    configuration.setContent(kConfiguration);
+    make<Orvel>(fullStage(), Action(), configuration, QJsonObject{});
+    ASSERT_TRUE(Orvel::core && Orvel::core->application());
+    useTexts();
+
+    quillory::demo::DemoServerOptions options;
+    options.stateDir = dir.filePath("state").toStdString();
+    options.console = [](const std::string&) {};
+    ASSERT_TRUE(server.start(options));
+    RemoteService::init(QString::fromStdString(server.gatewayUrl()));
+    RemoteService::set_request_timeout(60000);
+
+    AppStores::setProjectController(projects);
+    AppReach::setUserController(users);
+    member = make<QuilloryUserData>();
+    member->id = QStringLiteral("4711");
+    member->brennly_token = QStringLiteral("webtoken42");
+    users->set_current_user(member);
+
+    // Signed in as the demo member, as the login flow leaves the app.
+    bool signedIn = false;
+    auto call = RemoteService::createCall(QStringLiteral("auth/login"),
+        QJsonObject{{"username", QString::fromStdString(quillory::demo::DemoServer::demoEmail())},
+            {"Password", QString::fromStdString(quillory::demo::DemoServer::demoPassword())},
+            {"grant_type", "password"}},
+        guarded(owner, [&](const Ref<RemoteServiceCall>& done) {
+            token = done->response_data().toObject().value("access_token").toString();
+            signedIn = true;
+        }));
+    ASSERT_TRUE(
+        RemoteService::execute(call, RemoteServiceCall::METHOD_POST, RemoteServiceBackgroundType::FOREGROUND,
+            RemoteServiceCall::VARIABLES, QStringLiteral("application/x-www-form-urlencoded")));
+    ASSERT_TRUE(framework_test::runUntil([&] { return signedIn; }));
+    ASSERT_FALSE(token.isEmpty());
+    RemoteService::set_session_token(token);
+    server.clearRequests();
+}
+
+void ServiceFixture::TearDown()
+{
+    ServiceFlow::clearLibrary();
+    RemoteService::reset();
+    server.stop();
+    AppStores::reset();
+    AppReach::reset();
+    if (Orvel::core)
+        Orvel::core->stopProcessEngine();
+    Orvel::core.reset();
+    Language::reset();
+    SecretStore::resetApp();
+    DebugUtils::reset();
+    flushDeferredDeletes();
+}
+
+Ref<ServiceFlow> ServiceFixture::start(const QString& name, Ended& ended, const BuildArguments& values)
+{
+    return ServiceFlow::executeFlow(name,
+        guarded(owner,
+            [&ended](const QJsonValue& data) {
+                ++ended.successes;
+                ended.data = data;
+            }),
+        guarded(owner,
+            [&ended](const QJsonValue& data) {
+                ++ended.failures;
+                ended.data = data;
+            }),
+        values);
+}
+
+Ended ServiceFixture::run(const QString& name, const BuildArguments& values)
+{
+    Ended ended;
+    if (!start(name, ended, values))
+        return ended;
+    waitFor(ended);
+    waitUntilIdle();
+    return ended;
+}
+
+bool ServiceFixture::waitFor(const Ended& ended)
+{
+    return framework_test::runUntil([&] { return ended.done(); });
+}
+
+void ServiceFixture::waitUntilIdle()
+{
+    ASSERT_TRUE(framework_test::runUntil([] { return RemoteService::calls().empty(); }));
+    framework_test::settleEvents();
+}
+
+void ServiceFixture::loadProjects()
+{
+    // The list through the store's own import, as the project list step does it.
+    bool done = false;
+    auto call = RemoteService::createCall(
+        QStringLiteral("projects"), {}, guarded(owner, [&](const Ref<RemoteServiceCall>& answer) {
+            projects->importFromAPI(answer->response_data().toObject().value("data").toObject());
+            done = true;
+        }));
+    ASSERT_TRUE(RemoteService::execute(call, RemoteServiceCall::METHOD_GET));
+    ASSERT_TRUE(framework_test::runUntil([&] { return done; }));
+    ASSERT_GT(projects->getTotalProjects(), 0);
+    server.clearRequests();
+}
+
+std::vector<quillory::demo::ReceivedRequest> ServiceFixture::sent(
+    const std::string& apiPath, const std::string& method)
+{
+    return server.requestsTo(apiPath, method);
+}
+
+QStringList ServiceFixture::filesHolding(const QString& text) const
+{
+    QStringList found;
+    QDirIterator it(Storage::app().root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
+            found << file.fileName();
+    }
+    return found;
+}
+
+} // namespace service_test
