@@ -1,3 +1,8 @@
 #include "app/data/AppClasses.h"
 
-void registerAppClasses() { }
+#include "app/net/ServiceFlowMap.h"
+
+void registerAppClasses()
+{
+    ServiceFlowMap::init();
+}

@@ -6,6 +6,7 @@
 #include "app/data/SocialShareMissionComponentData.h"
 #include "app/net/FacebookPostServices.h"
 #include "app/net/MomentServices.h"
+#include "app/net/ServiceFlowMap.h"
 #include "app/net/ShareHandOver.h"
 #include "app/net/ShareServices.h"
 #include "app/net/SocialShareMissionServices.h"
@@ -26,29 +27,7 @@ protected:
     void SetUp() override
     {
         ServicesFixture::SetUp();
-        auto all = make<ServiceFlow>(QStringLiteral("getAllMoments"));
-        all->addCall<GetProjectMomentsService>();
-        all->addCall<GetProjectMomentsService>();
-        all->addToLibrary();
-        registerFlow<AddProjectMomentService>(QStringLiteral("addMoment"));
-        registerFlow<DeleteProjectMomentService>(QStringLiteral("deleteMoment"));
-        registerFlow<RequestMomentShareFacebookService>(QStringLiteral("requestMomentShareFacebook"));
-        registerFlow<ResolveMomentShareFacebookService>(QStringLiteral("resolveMomentShareFacebook"));
-        registerFlow<RequestMomentShareInstagramService>(QStringLiteral("requestMomentShareInstagram"));
-        registerFlow<ResolveMomentShareInstagramService>(QStringLiteral("resolveMomentShareInstagram"));
-        registerFlow<RequestSocialShareMissionFacebookService>(
-            QStringLiteral("requestSocialShareMissionFacebook"));
-        registerFlow<ResolveSocialShareMissionFacebookService>(
-            QStringLiteral("resolveSocialShareMissionFacebook"));
-        registerFlow<RequestSocialShareMissionInstagramService>(
-            QStringLiteral("requestSocialShareMissionInstagram"));
-        registerFlow<ResolveSocialShareMissionInstagramService>(
-            QStringLiteral("resolveSocialShareMissionInstagram"));
-        registerFlow<SocialShareMissionMediaService>(QStringLiteral("uploadSocialShareMissionMedia"));
-        registerFlow<DeleteSocialShareMissionMediaService>(QStringLiteral("deleteSocialShareMissionMedia"));
-        registerFlow<RefreshSocialShareMissionData>(QStringLiteral("refreshSocialShareMissionData"));
-        registerFlow<SendFacebookPostService>(QStringLiteral("postToFacebook"));
-        registerFlow<RequestSocialNewsService>(QStringLiteral("requestShareNews"));
+        ServiceFlowMap::init();
     }
 
     // A picture of the social-share component 21 of mission 1003.
