@@ -3,9 +3,9 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <functional>
+
+#include "support/EventLoop.h"
 
 #include "framework/animation/BTween.h"
 #include "platform/base/Clock.h"
@@ -14,29 +14,8 @@
 
 namespace framework_test {
 
-inline void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "quillory-test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
-// Runs events until done() holds; the bound only keeps a broken build from hanging.
-inline bool runUntil(const std::function<bool()>& done, int boundMs = 20000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+using testing_support::ensureApplication;
+using testing_support::runUntil;
 
 // Lets every answer that is already due arrive (files answer on the next turn).
 inline void settleEvents()

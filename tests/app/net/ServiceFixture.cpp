@@ -1,5 +1,7 @@
 #include "ServiceFixture.h"
 
+#include "../../framework/services/remote/RemoteTestSupport.h"
+
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
@@ -21,24 +23,6 @@ namespace service_test {
 
 namespace {
 
-const QString kConfiguration = QStringLiteral(R"(<data>
-  <values><value name="environment">test</value></values>
-  <assets/>
-  <application>
-    <base_width>1242</base_width>
-    <base_height>2208</base_height>
-    <api_enabled>true</api_enabled>
-  </application>
-</data>)");
-
-Ref<NativeStage> fullStage()
-{
-    auto stage = make<NativeStage>();
-    stage->stageWidth = stage->fullScreenWidth = 1242;
-    stage->stageHeight = stage->fullScreenHeight = 2208;
-    return stage;
-}
-
 void useTexts()
 {
     QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
@@ -57,12 +41,7 @@ int Ended::code() const
 
 void ServiceFixture::SetUp()
 {
-    Storage::setAppRoot(dir.filePath("storage"));
-    SecretStore::resetApp();
-    DebugUtils::reset();
-    QDomDocument configuration;
-    configuration.setContent(kConfiguration);
-    make<Orvel>(fullStage(), Action(), configuration, QJsonObject{});
+    remote_test::startFrameworkForCalls(dir.filePath("storage"));
     ASSERT_TRUE(Orvel::core && Orvel::core->application());
     useTexts();
 

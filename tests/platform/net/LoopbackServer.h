@@ -12,33 +12,9 @@
 #include <memory>
 #include <thread>
 
+#include "support/EventLoop.h"
+
 namespace testing_support {
-
-// The network layer and the media classes need an application object; a shared test main
-// may already have made one.
-inline void ensureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "quillory-test";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
-}
-
-// Runs events until done() holds; a generous bound keeps a broken build from hanging.
-inline bool runUntil(const std::function<bool()>& done, int boundMs = 30000)
-{
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done()) {
-        if (elapsed.elapsed() > boundMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
-}
 
 class LoopbackServer
 {

@@ -143,15 +143,20 @@ QString Outcome::message() const
     return data.toObject().value("error").toObject().value("message").toString();
 }
 
-void RemoteFixture::SetUp()
+void startFrameworkForCalls(const QString& root)
 {
-    Storage::setAppRoot(dir.filePath("storage"));
+    Storage::setAppRoot(root);
     SecretStore::resetApp();
     SecretStore::app();
     DebugUtils::reset();
     QDomDocument configuration;
     configuration.setContent(kConfiguration);
     make<Orvel>(fullStage(), Action(), configuration, QJsonObject{});
+}
+
+void RemoteFixture::SetUp()
+{
+    startFrameworkForCalls(dir.filePath("storage"));
     ASSERT_TRUE(Orvel::core && Orvel::core->application());
 }
 

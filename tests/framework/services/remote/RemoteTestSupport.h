@@ -18,6 +18,10 @@
 
 namespace remote_test {
 
+// A fresh storage folder, protected store and debug log under root, and the framework
+// started on a full phone stage from a configuration that lets calls go out.
+void startFrameworkForCalls(const QString& root);
+
 // What the server saw of one request.
 struct Seen
 {
