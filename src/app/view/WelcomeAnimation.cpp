@@ -32,8 +32,8 @@ int randomBelow(int n)
     return int(QRandomGenerator::global()->bounded(n));
 }
 
-// Puts the sampled matrix on the picture: its pivot at the part's origin, so that the
-// matrix places the part as the clip did.
+// Puts the sampled matrix on the picture. The pivot (minus the cell's offset) puts the
+// part's own origin at the picture's position, so the matrix's translation is the position.
 void place(DisplayObject& image, const QTransform& m, QPointF pivot)
 {
     image.setRotation(0);
@@ -42,8 +42,7 @@ void place(DisplayObject& image, const QTransform& m, QPointF pivot)
     image.setSkewY(std::atan2(m.m12(), m.m11()));
     image.setSkewX(std::atan2(-m.m21(), m.m22()));
     image.setPivot(pivot.x(), pivot.y());
-    image.setPosition(m.dx() + pivot.x() * m.m11() + pivot.y() * m.m21(),
-        m.dy() + pivot.x() * m.m12() + pivot.y() * m.m22());
+    image.setPosition(m.dx(), m.dy());
 }
 
 } // namespace
