@@ -40,7 +40,8 @@ QJsonObject SplashScreen::getManifestExample()
             {QStringLiteral("logo"),
                 QJsonObject{{QStringLiteral("asset"),
                                 QStringLiteral("library clip name or com.package.DisplayClass")},
-                    {QStringLiteral("align"), QStringLiteral("l, r, t, b, c or a combination of two of these")}}}}}};
+                    {QStringLiteral("align"),
+                        QStringLiteral("l, r, t, b, c or a combination of two of these")}}}}}};
 }
 
 void SplashScreen::init()
@@ -143,10 +144,9 @@ void SplashScreen::swing(const Ref<DisplayObject>& picture)
         tween = BTween::create(picture, kSwingFrames, BTween::EASE_IN_OUT_RETURN_TO_ORIGIN);
         tween->rotateTo(Trig::toRadians(kSwingDegrees));
     }
-    tween->onComplete
-        = guarded(this, [this, p = Weak<DisplayObject>(picture)] {
-              if (const auto next = p.lock())
-                  swing(next);
-          });
+    tween->onComplete = guarded(this, [this, p = Weak<DisplayObject>(picture)] {
+        if (const auto next = p.lock())
+            swing(next);
+    });
     tween->start();
 }

@@ -76,7 +76,8 @@ QString WelcomeScreenModel::asset(int n) const
 
 QString WelcomeScreenModel::label(int n) const
 {
-    const std::array<const QString*, kButtons> all{&button1label, &button2label, &button3label, &button4label};
+    const std::array<const QString*, kButtons> all{
+        &button1label, &button2label, &button3label, &button4label};
     return n >= 1 && n <= kButtons ? *all[n - 1] : QString();
 }
 
@@ -95,7 +96,8 @@ void WelcomeScreenModel::populateModel()
     const QString category = manifest() ? manifest()->name : QString();
     const std::array<QString*, kButtons> assets{&button1, &button2, &button3, &button4};
     const std::array<QString*, kButtons> labels{&button1label, &button2label, &button3label, &button4label};
-    const std::array<QString*, kButtons> actions{&button1action, &button2action, &button3action, &button4action};
+    const std::array<QString*, kButtons> actions{
+        &button1action, &button2action, &button3action, &button4action};
     const QJsonArray list = getPreset(QStringLiteral("buttons")).toArray();
     for (int i = 0; i < std::min<int>(kButtons, int(list.size())); ++i) {
         const QJsonObject entry = list.at(i).toObject();
@@ -107,8 +109,9 @@ void WelcomeScreenModel::populateModel()
 
 // --- controller ---
 
-WelcomeScreenController::WelcomeScreenController(const Ref<OrvelScreenModel>& model, const Ref<OrvelScreen>& view,
-    const std::optional<ScreenEntry>& manifest, const Ref<ValueObject>& value_object)
+WelcomeScreenController::WelcomeScreenController(const Ref<OrvelScreenModel>& model,
+    const Ref<OrvelScreen>& view, const std::optional<ScreenEntry>& manifest,
+    const Ref<ValueObject>& value_object)
     : OrvelScreenController(model, view, manifest, value_object)
 {
     if (const auto manager = screen_manager())
@@ -144,8 +147,8 @@ void WelcomeScreenController::buttonHandler(const Touch& touch)
         }
         DialogAlertConfig alert;
         alert.title = QStringLiteral("Coming Soon");
-        alert.message
-            = QStringLiteral("This section is coming soon. You can access the app through Login or Registration");
+        alert.message = QStringLiteral(
+            "This section is coming soon. You can access the app through Login or Registration");
         alert.addOption(QStringLiteral("OK"), DialogAlertConfig::STYLE_POSITIVE);
         DialogBridge::instance()->addAlert(alert, guarded(this, [this] { unlock(); }));
         return;
@@ -226,7 +229,8 @@ void WelcomeScreen::drawArt(const WelcomeScreenModel& model)
     auto* library = ArtLibrary::shared().get();
     if (!model.logo_asset.isEmpty() && !model.logo_asset.contains(QLatin1Char('.')))
         if (auto clip = library->create(model.logo_asset))
-            sprite_sequences.push_back(entry_screens::drawClip(clip, getScaled(1, GetScaledAxis::MIN), kLogo, 1));
+            sprite_sequences.push_back(
+                entry_screens::drawClip(clip, getScaled(1, GetScaledAxis::MIN), kLogo, 1));
     for (int n = 1; n <= WelcomeScreenModel::kButtons; ++n) {
         const QString asset = model.asset(n);
         if (asset.isEmpty())
@@ -293,7 +297,8 @@ void WelcomeScreen::slideButtonsIn(int side)
 
 void WelcomeScreen::layOut()
 {
-    const auto heightOf = [this](const Ref<DisplayObject>& item) { return item ? item->bounds(this).height() : 0; };
+    const auto heightOf
+        = [this](const Ref<DisplayObject>& item) { return item ? item->bounds(this).height() : 0; };
     const double animationHeight = animation_->height();
     const double free = stage_height() - heightOf(logo_) - animationHeight - heightOf(buttons_);
     const double gap = free / 4;

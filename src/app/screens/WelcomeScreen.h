@@ -40,13 +40,15 @@ protected:
 class WelcomeScreenController : public OrvelScreenController
 {
 public:
-    WelcomeScreenController(const platform::Ref<OrvelScreenModel>& model, const platform::Ref<OrvelScreen>& view,
-        const std::optional<ScreenEntry>& manifest, const platform::Ref<ValueObject>& value_object);
+    WelcomeScreenController(const platform::Ref<OrvelScreenModel>& model,
+        const platform::Ref<OrvelScreen>& view, const std::optional<ScreenEntry>& manifest,
+        const platform::Ref<ValueObject>& value_object);
 
     // The release handler of every welcome button.
     void buttonHandler(const platform::Touch& touch);
     platform::Ref<OrvelScreen> navTo(const QString& screen_name,
-        std::optional<QStringList> transitions = std::nullopt, platform::Ref<ValueObject> value_object = {}) override;
+        std::optional<QStringList> transitions = std::nullopt,
+        platform::Ref<ValueObject> value_object = {}) override;
 
     static inline const QString CLASS_PATH{
         QStringLiteral("com.norvane.controllers.screen.WelcomeScreenController")};

@@ -42,8 +42,8 @@ void WhyJoinScreenModel::populateModel()
     if (buttons.isEmpty())
         return;
     const QString category = manifest() ? manifest()->name : QString();
-    footerbutton1label
-        = Language::getField(category, buttons.first().toObject().value(QStringLiteral("language_id")).toString());
+    footerbutton1label = Language::getField(
+        category, buttons.first().toObject().value(QStringLiteral("language_id")).toString());
 }
 
 // --- controller ---
@@ -57,8 +57,7 @@ void WhyJoinScreenController::buttonHandler(const Touch& touch)
     button->setCurrentFrame(1);
     if (const auto v = view(); v && v->header())
         v->header()->disableButtons();
-    BTween::callOnFrame(
-        kNavDelayFrames, guarded(this, [this, action = button->action] { navTo(action); }));
+    BTween::callOnFrame(kNavDelayFrames, guarded(this, [this, action = button->action] { navTo(action); }));
 }
 
 Ref<OrvelScreen> WhyJoinScreenController::navTo(
@@ -137,7 +136,8 @@ void WhyJoinScreen::addBody()
     for (const QJsonValue& value : presetList(getPreset(QStringLiteral("body")))) {
         const QJsonObject entry = value.toObject();
         const QString path = entry.value(QStringLiteral("asset")).toString();
-        auto component = CustomComponentRegistry::create(path, entry.value(QStringLiteral("values")).toObject());
+        auto component
+            = CustomComponentRegistry::create(path, entry.value(QStringLiteral("values")).toObject());
         if (!component)
             continue;
         component->setPosition(0, body_->numChildren() ? body_->height() : 0);
@@ -165,7 +165,8 @@ void WhyJoinScreen::addFooter()
         footer_->addChild(button);
     }
     const QRectF area = getCanvasArea();
-    footer_->setPosition(std::floor((area.width() - footer_->width()) / 2), area.height() - footer_->height());
+    footer_->setPosition(
+        std::floor((area.width() - footer_->width()) / 2), area.height() - footer_->height());
 }
 
 void WhyJoinScreen::addScrolling()

@@ -32,7 +32,8 @@ public:
 
     void buttonHandler(const platform::Touch& touch);
     platform::Ref<OrvelScreen> navTo(const QString& screen_name,
-        std::optional<QStringList> transitions = std::nullopt, platform::Ref<ValueObject> value_object = {}) override;
+        std::optional<QStringList> transitions = std::nullopt,
+        platform::Ref<ValueObject> value_object = {}) override;
 
     static inline const QString CLASS_PATH{
         QStringLiteral("com.norvane.controllers.screen.WhyJoinScreenController")};

@@ -110,7 +110,8 @@ void VideoComponent::startPlayback()
     });
     player.onEnded = guarded(this, [this] {
         logEvent(QStringLiteral("NetStream.Play.Stop"));
-        DebugUtils::log(QStringLiteral("play status:"), QStringLiteral("{\"code\":\"NetStream.Play.Complete\"}"));
+        DebugUtils::log(
+            QStringLiteral("play status:"), QStringLiteral("{\"code\":\"NetStream.Play.Complete\"}"));
         stopPlayback(COMPLETE);
     });
     // A film that cannot be played gives the poster back, ready for another try.

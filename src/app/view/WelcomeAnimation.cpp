@@ -5,13 +5,13 @@
 
 #include "app/data/Fonts.h"
 #include "framework/animation/BTween.h"
-#include "framework/utils/Trig.h"
 #include "framework/textures/SpriteSequence.h"
+#include "framework/utils/Trig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/Clip.h"
 #include "platform/art/TextField.h"
-#include "platform/scene/Image.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Stage.h"
 
 using namespace platform;
@@ -108,8 +108,8 @@ void WelcomeAnimation::draw()
 void WelcomeAnimation::assemble()
 {
     canvas_ = addChild(make<Container>());
-    for (const QString& part : {QStringLiteral("hole"), QStringLiteral("wrist"), QStringLiteral("hand"),
-             QStringLiteral("masker")}) {
+    for (const QString& part :
+        {QStringLiteral("hole"), QStringLiteral("wrist"), QStringLiteral("hand"), QStringLiteral("masker")}) {
         const auto pack = getTexturePackBySequence(part);
         auto image = pack ? pack->getImage(part) : nullptr;
         if (!image)
@@ -202,7 +202,8 @@ void WelcomeAnimation::highFive()
     static int shown = 0;
     sequence->sequence = QStringLiteral("highfive") + QString::number(++shown);
     optimizeSprites({sequence}, QStringLiteral("_highfive") + QString::number(shown));
-    const auto pack = getTexturePackBySequence(sequence->sequence, QStringLiteral("_highfive") + QString::number(shown));
+    const auto pack
+        = getTexturePackBySequence(sequence->sequence, QStringLiteral("_highfive") + QString::number(shown));
     auto text = pack ? pack->getImage(sequence->sequence) : nullptr;
     if (!text)
         return;

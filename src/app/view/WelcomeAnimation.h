@@ -29,8 +29,8 @@ public:
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.component.WelcomeAnimation")};
     static inline const QString ART{QStringLiteral("mc_welcomescreen_image")};
     static inline const QString HIGH_FIVE_ART{QStringLiteral("mc_welcomescreen_highfive")};
-    static inline const QStringList PARTS{QStringLiteral("wrist"), QStringLiteral("hand"),
-        QStringLiteral("masker"), QStringLiteral("hole")};
+    static inline const QStringList PARTS{
+        QStringLiteral("wrist"), QStringLiteral("hand"), QStringLiteral("masker"), QStringLiteral("hole")};
     static constexpr int kLoopStart = 30;
     static constexpr int kStartDelay = 60;
     static constexpr int kTapsPerHighFive = 5;

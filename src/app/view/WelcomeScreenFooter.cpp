@@ -93,12 +93,13 @@ Ref<Container> WelcomeScreenFooter::buildRow(int row)
         const double w = letter->width();
         const double h = letter->height();
         // Placed by its top-left corner; the pivot at the centre adds half the size.
-        letter->setPosition(double(j) / chars_per_row * (stage_width() + w) + w / 2,
-            h * random01() * 0.2 + h / 2);
+        letter->setPosition(
+            double(j) / chars_per_row * (stage_width() + w) + w / 2, h * random01() * 0.2 + h / 2);
         letter->setScale(0.8 + random01() * 0.2);
         letters.push_back(letter);
     }
-    std::stable_sort(letters.begin(), letters.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+    std::stable_sort(
+        letters.begin(), letters.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
     for (const auto& letter : letters)
         strip->addChild(letter);
     return strip;

@@ -49,8 +49,10 @@ void WhyJoinCarousel::construct()
     using entry_screens::spacing;
     canvas_ = QRectF(area.x() + getScaled(spacing(&LayoutGlobals::gutter_left)),
         area.y() + getScaled(spacing(&LayoutGlobals::gutter_top)),
-        area.width() - getScaled(spacing(&LayoutGlobals::gutter_left) + spacing(&LayoutGlobals::gutter_right)),
-        area.height() - getScaled(spacing(&LayoutGlobals::gutter_top) + spacing(&LayoutGlobals::gutter_bottom))
+        area.width()
+            - getScaled(spacing(&LayoutGlobals::gutter_left) + spacing(&LayoutGlobals::gutter_right)),
+        area.height()
+            - getScaled(spacing(&LayoutGlobals::gutter_top) + spacing(&LayoutGlobals::gutter_bottom))
             - iPhoneXFooterPad());
 
     buildRow(int(ids.size()));
@@ -66,8 +68,8 @@ void WhyJoinCarousel::construct()
     addChild(spacer);
 
     drag_ = make<DragControl>();
-    drag_->init(row_, kFollowSpeed, guarded(this, [this](const Touch& t) { onTouch(t); }),
-        getMetricPixels(kStartMm));
+    drag_->init(
+        row_, kFollowSpeed, guarded(this, [this](const Touch& t) { onTouch(t); }), getMetricPixels(kStartMm));
     drag_->lockY = true;
     drag_->set_momentum(kGlide);
     drag_->onMove = guarded(this, [this] { clampRow(); });
@@ -152,7 +154,8 @@ void WhyJoinCarousel::addArrows()
     leftArrow_ = pack->getImage(kArrow);
     if (!rightArrow_ || !leftArrow_)
         return;
-    const double itemWidth = drag_viewport.width() > 0 ? (drag_viewport.width() - 2 * getScaled(kItemGap)) / kPerPage : 0;
+    const double itemWidth
+        = drag_viewport.width() > 0 ? (drag_viewport.width() - 2 * getScaled(kItemGap)) / kPerPage : 0;
     const double y = std::floor(drag_viewport.y() + (itemWidth - rightArrow_->height()) / 2);
     const QRectF own = rightArrow_->bounds(rightArrow_.get());
     rightArrow_->setPosition(canvas_.width() - rightArrow_->width() - own.x(), y - own.y());
@@ -166,7 +169,8 @@ void WhyJoinCarousel::addArrows()
 void WhyJoinCarousel::clampRow()
 {
     const double rowWidth = row_->width();
-    row_->setX(std::clamp(row_->x(), drag_viewport.x() + drag_viewport.width() - rowWidth, drag_viewport.x()));
+    row_->setX(
+        std::clamp(row_->x(), drag_viewport.x() + drag_viewport.width() - rowWidth, drag_viewport.x()));
 }
 
 void WhyJoinCarousel::onTouch(const Touch& touch)
@@ -198,7 +202,8 @@ void WhyJoinCarousel::showArrows()
         return;
     // Half a pixel of slack: a row resting on a page edge shows no arrow towards it.
     leftArrow_->setVisible(row_->x() < drag_viewport.x() - kEdgeSlack);
-    rightArrow_->setVisible(row_->x() > drag_viewport.x() + drag_viewport.width() - row_->width() + kEdgeSlack);
+    rightArrow_->setVisible(
+        row_->x() > drag_viewport.x() + drag_viewport.width() - row_->width() + kEdgeSlack);
 }
 
 void WhyJoinCarousel::removeHandler()

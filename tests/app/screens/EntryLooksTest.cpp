@@ -1,12 +1,13 @@
 // Pictures of the entry screens for whoever looks at them (test-artifacts/entry_*.png), at the
 // scene's size (QUILLORY_TEST_SIZE picks a bigger phone or a tablet); and the checks that
 // hold at every size: nothing overlaps and nothing leaves the screen.
+#include "EntryScreensSupport.h"
 #include "app/screens/SplashScreen.h"
 #include "app/screens/WelcomeScreen.h"
 #include "app/screens/WhyJoinScreen.h"
 #include "app/view/WelcomeAnimation.h"
+#include "app/view/WelcomeScreenFooter.h"
 #include "app/view/WhyJoinCarousel.h"
-#include "EntryScreensSupport.h"
 
 using namespace entry_test;
 
@@ -17,15 +18,21 @@ class Looks : public EntryScreensTest
 protected:
     QString size() const
     {
-        return QStringLiteral("%1x%2").arg(testing_support::TestScene::kWidth).arg(testing_support::TestScene::kHeight);
+        return QStringLiteral("%1x%2")
+            .arg(testing_support::TestScene::kWidth)
+            .arg(testing_support::TestScene::kHeight);
     }
-    void picture(const QString& name) { scene().saveScreenshot(QStringLiteral("entry_") + name + u'_' + size()); }
+    void picture(const QString& name)
+    {
+        scene().saveScreenshot(QStringLiteral("entry_") + name + u'_' + size());
+    }
     static bool inside(const QRectF& inner, const QRectF& outer)
     {
-        return inner.left() >= outer.left() - 1 && inner.right() <= outer.right() + 1 && inner.top() >= outer.top() - 1
-            && inner.bottom() <= outer.bottom() + 1;
+        return inner.left() >= outer.left() - 1 && inner.right() <= outer.right() + 1
+            && inner.top() >= outer.top() - 1 && inner.bottom() <= outer.bottom() + 1;
     }
-    const QRectF stage{0, 0, double(testing_support::TestScene::kWidth), double(testing_support::TestScene::kHeight)};
+    const QRectF stage{
+        0, 0, double(testing_support::TestScene::kWidth), double(testing_support::TestScene::kHeight)};
 };
 
 } // namespace
@@ -80,4 +87,20 @@ TEST_F(Looks, WhyJoinBothPagesAndTheFilm)
         picture(QStringLiteral("whyjoin_end"));
     }
     EXPECT_TRUE(inside(screen->footer()->bounds(nullptr), stage));
+}
+
+TEST_F(Looks, TheTalkingLettersAlongTheBottom)
+{
+    start();
+    scene().root().addChild(make<platform::Quad>(stage.width(), stage.height(), 0x6950A1));
+    auto footer = make<WelcomeScreenFooter>();
+    scene().root().addChild(footer);
+    frames(40);
+    // Centred with its bottom on the stage's bottom edge, as its builders place it.
+    const QRectF rows = footer->bounds(nullptr);
+    footer->setPosition(std::floor((stage.width() - rows.width()) / 2) - rows.left() + footer->x(),
+        stage.height() - rows.bottom() + footer->y());
+    frames(2);
+    picture(QStringLiteral("footer"));
+    EXPECT_EQ(footer->rows().size(), 2u);
 }

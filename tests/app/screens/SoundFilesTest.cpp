@@ -14,9 +14,9 @@ TEST(SoundFiles, EverySoundTheAppPlaysIsPackagedAndDecodesToAShortClip)
     testing_support::ensureApplication();
     Q_INIT_RESOURCE(quillory_assets);
     QTemporaryDir dir;
-    for (const char* name : {"twinkle", "delete", "share_target_hit", "applause", "fireworks", "facebook_overlay",
-             "close_achievement", "mission_component_off", "mission_component_on", "new_achievement",
-             "scanner_beep"}) {
+    for (const char* name : {"twinkle", "delete", "share_target_hit", "applause", "fireworks",
+             "facebook_overlay", "close_achievement", "mission_component_off", "mission_component_on",
+             "new_achievement", "scanner_beep"}) {
         SCOPED_TRACE(name);
         const QString packaged = QStringLiteral(":/lib/mp3/%1.mp3").arg(QLatin1String(name));
         const QString copy = dir.filePath(QStringLiteral("%1.mp3").arg(QLatin1String(name)));
@@ -25,8 +25,9 @@ TEST(SoundFiles, EverySoundTheAppPlaysIsPackagedAndDecodesToAShortClip)
         // It decodes whole, and lasts as long as a short effect should.
         QProcess decode;
         decode.start(QStringLiteral("gst-launch-1.0"),
-            {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + copy, QStringLiteral("!"),
-                QStringLiteral("decodebin"), QStringLiteral("!"), QStringLiteral("audioconvert"), QStringLiteral("!"),
+            {QStringLiteral("-q"), QStringLiteral("filesrc"), QStringLiteral("location=") + copy,
+                QStringLiteral("!"), QStringLiteral("decodebin"), QStringLiteral("!"),
+                QStringLiteral("audioconvert"), QStringLiteral("!"),
                 QStringLiteral("audio/x-raw,format=S16LE,channels=1,rate=44100"), QStringLiteral("!"),
                 QStringLiteral("filesink"), QStringLiteral("location=") + copy + QStringLiteral(".raw")});
         ASSERT_TRUE(decode.waitForFinished(20000));

@@ -42,8 +42,8 @@ TEST_F(Splash, TheLogoTakesItsGutterByAlignmentAndAlwaysStandsAboveTheVersion)
     {
         const char* align;
         const char* edge;
-    } cases[] = {{"", "centre"}, {"c", "centre"}, {"TR", "right"}, {"tr", "right"}, {"lr", "right"},
-        {"bl", "left"}};
+    } cases[] = {
+        {"", "centre"}, {"c", "centre"}, {"TR", "right"}, {"tr", "right"}, {"lr", "right"}, {"bl", "left"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.align);
         const auto splash = showSplash(QString::fromLatin1(c.align));

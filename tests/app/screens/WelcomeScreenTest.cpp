@@ -1,7 +1,7 @@
 #include "app/screens/WelcomeScreen.h"
+#include "EntryScreensSupport.h"
 #include "app/view/WelcomeAnimation.h"
 #include "app/view/WelcomeScreenFooter.h"
-#include "EntryScreensSupport.h"
 
 using namespace entry_test;
 
@@ -11,7 +11,8 @@ class Welcome : public EntryScreensTest
 {
 protected:
     // The welcome screen with its buttons replaced.
-    Ref<WelcomeScreen> showWelcome(const QJsonArray& buttons, QStringList transitions = {QStringLiteral("none")})
+    Ref<WelcomeScreen> showWelcome(
+        const QJsonArray& buttons, QStringList transitions = {QStringLiteral("none")})
     {
         start(manifestWith(QStringLiteral("WelcomeScreen"),
             [&](QJsonObject& presets) { presets.insert(QStringLiteral("buttons"), buttons); }));
@@ -74,9 +75,8 @@ TEST_F(Welcome, ThreeButtonsOnlyStack)
 TEST_F(Welcome, ButtonsComingFromTheRightStart500DesignPixelsOutAndSettleTwoFramesApart)
 {
     start();
-    const auto welcome
-        = std::dynamic_pointer_cast<WelcomeScreen>(manager().addScreenByName(QStringLiteral("WelcomeScreen"),
-            QStringList{QStringLiteral("right")}));
+    const auto welcome = std::dynamic_pointer_cast<WelcomeScreen>(
+        manager().addScreenByName(QStringLiteral("WelcomeScreen"), QStringList{QStringLiteral("right")}));
     ASSERT_TRUE(welcome && welcome->buttonGroup());
     const auto buttons = buttonsOf(*welcome->buttonGroup());
     ASSERT_EQ(buttons.size(), 4u);

@@ -1,9 +1,9 @@
 #include <QTemporaryDir>
 
+#include "EntryScreensSupport.h"
 #include "app/screens/WhyJoinScreen.h"
 #include "app/view/VideoComponent.h"
 #include "app/view/WhyJoinCarousel.h"
-#include "EntryScreensSupport.h"
 #include "framework/controllers/ui/DragControl.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "support/AviWriter.h"
@@ -26,8 +26,8 @@ QJsonObject carouselEntry(QStringList ids)
 
 QJsonObject videoEntry(const QString& url)
 {
-    return QJsonObject{
-        {QStringLiteral("asset"), kVideo}, {QStringLiteral("values"), QJsonObject{{QStringLiteral("video_url"), url}}}};
+    return QJsonObject{{QStringLiteral("asset"), kVideo},
+        {QStringLiteral("values"), QJsonObject{{QStringLiteral("video_url"), url}}}};
 }
 
 const QStringList kSix{QStringLiteral("reason1"), QStringLiteral("reason2"), QStringLiteral("reason3"),
@@ -36,7 +36,8 @@ const QStringList kSix{QStringLiteral("reason1"), QStringLiteral("reason2"), QSt
 class WhyJoin : public EntryScreensTest
 {
 protected:
-    Ref<WhyJoinScreen> showWhyJoin(const QJsonArray& body, const QString& action = QStringLiteral("RegisterScreen"))
+    Ref<WhyJoinScreen> showWhyJoin(
+        const QJsonArray& body, const QString& action = QStringLiteral("RegisterScreen"))
     {
         start(manifestWith(QStringLiteral("WhyJoinScreen"), [&](QJsonObject& presets) {
             presets.insert(QStringLiteral("body"), body);
@@ -199,10 +200,12 @@ TEST_F(WhyJoin, TheServersVideoAddressWinsOverTheManifests)
 {
     auto presets = make<PresetController>();
     AppStores::setPresetController(presets);
-    auto fromManifest = make<VideoComponent>(videoEntry(QStringLiteral("https://example.test/a.webm"))["values"].toObject());
+    auto fromManifest = make<VideoComponent>(
+        videoEntry(QStringLiteral("https://example.test/a.webm"))["values"].toObject());
     EXPECT_EQ(fromManifest->video_url(), QStringLiteral("https://example.test/a.webm"));
     presets->why_join_video_url = QStringLiteral("https://example.test/server.webm");
-    auto fromServer = make<VideoComponent>(videoEntry(QStringLiteral("https://example.test/a.webm"))["values"].toObject());
+    auto fromServer = make<VideoComponent>(
+        videoEntry(QStringLiteral("https://example.test/a.webm"))["values"].toObject());
     EXPECT_EQ(fromServer->video_url(), QStringLiteral("https://example.test/server.webm"));
 }
 
