@@ -102,6 +102,23 @@ void WelcomeAnimation::draw()
         pivots[part] = sequence->cell_offset;
         sequences.push_back(sequence);
     }
+    if (auto cheer = ArtLibrary::shared()->create(HIGH_FIVE_ART)) {
+        if (const auto label = cheer->text(QStringLiteral("label"))) {
+            label->setAutoSize(AutoSize::Left);
+            label->setText(QStringLiteral("HIGH FIVE!"));
+            // The bubble behind the words grows with them.
+            if (const auto bubble = cheer->find(QStringLiteral("bubble")))
+                bubble->setWidth(label->bounds().right() + label->bounds().left());
+        }
+        const double scale = getScaled(kHighFiveFont) / kHighFiveFont;
+        cheer->setScaleX(scale);
+        cheer->setScaleY(scale);
+        auto holder = Clip::create();
+        holder->addChild(cheer);
+        auto sequence = SpriteSequence::create(holder, 1, 1, std::nullopt, 1);
+        sequence->sequence = HIGH_FIVE;
+        sequences.push_back(sequence);
+    }
     optimizeSprites(sequences);
 }
 
@@ -183,28 +200,8 @@ void WelcomeAnimation::onHandTouch(const TouchEvent& event)
 
 void WelcomeAnimation::highFive()
 {
-    auto clip = ArtLibrary::shared()->create(HIGH_FIVE_ART);
-    if (!clip)
-        return;
-    if (const auto label = clip->text(QStringLiteral("label"))) {
-        label->setAutoSize(AutoSize::Left);
-        label->setText(QStringLiteral("HIGH FIVE!"));
-        // The bubble behind the words grows with them.
-        if (const auto bubble = clip->find(QStringLiteral("bubble")))
-            bubble->setWidth(label->bounds().right() + label->bounds().left());
-    }
-    const double scale = getScaled(kHighFiveFont) / kHighFiveFont;
-    clip->setScaleX(scale);
-    clip->setScaleY(scale);
-    auto holder = Clip::create();
-    holder->addChild(clip);
-    auto sequence = SpriteSequence::create(holder, 1, 1, std::nullopt, 1);
-    static int shown = 0;
-    sequence->sequence = QStringLiteral("highfive") + QString::number(++shown);
-    optimizeSprites({sequence}, QStringLiteral("_highfive") + QString::number(shown));
-    const auto pack
-        = getTexturePackBySequence(sequence->sequence, QStringLiteral("_highfive") + QString::number(shown));
-    auto text = pack ? pack->getImage(sequence->sequence) : nullptr;
+    const auto pack = getTexturePackBySequence(HIGH_FIVE);
+    auto text = pack ? pack->getImage(HIGH_FIVE) : nullptr;
     if (!text)
         return;
     const double canvasScale = canvas_ ? canvas_->scaleX() : 1;
@@ -214,8 +211,9 @@ void WelcomeAnimation::highFive()
     rise->moveTo(text->x(), text->y() - getScaled(kHighFiveLift));
     rise->fadeTo(0);
     rise->onComplete = guarded(this, [t = Weak<Image>(text)] {
+        // The pack's texture stays for the next high five.
         if (const auto done = t.lock())
-            done->removeFromParent(true);
+            done->removeFromParent();
     });
     rise->start();
 }

@@ -29,6 +29,7 @@ public:
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.component.WelcomeAnimation")};
     static inline const QString ART{QStringLiteral("mc_welcomescreen_image")};
     static inline const QString HIGH_FIVE_ART{QStringLiteral("mc_welcomescreen_highfive")};
+    static inline const QString HIGH_FIVE{QStringLiteral("highfive")};
     static inline const QStringList PARTS{
         QStringLiteral("wrist"), QStringLiteral("hand"), QStringLiteral("masker"), QStringLiteral("hole")};
     static constexpr int kLoopStart = 30;

@@ -62,6 +62,15 @@ TEST_F(Looks, Welcome)
     EXPECT_TRUE(inside(buttons, stage));
     EXPECT_LE(logo.bottom(), handTop + 1);
     EXPECT_LE(handBottom, buttons.top() + 1);
+
+    const QPointF hand = welcome->animation()->handImage()->bounds(nullptr).center();
+    for (int i = 0; i < WelcomeAnimation::kTapsPerHighFive; ++i)
+        scene().tap(hand);
+    frames(2);
+    picture(QStringLiteral("welcome_highfive"));
+    const auto cheer = scene().textRect(QStringLiteral("HIGH FIVE!"));
+    ASSERT_TRUE(cheer);
+    EXPECT_TRUE(inside(*cheer, stage));
 }
 
 TEST_F(Looks, WhyJoinBothPagesAndTheFilm)
