@@ -1,13 +1,18 @@
 // Pictures of the entry screens for whoever looks at them (test-artifacts/entry_*.png), at the
 // scene's size (QUILLORY_TEST_SIZE picks a bigger phone or a tablet); and the checks that
 // hold at every size: nothing overlaps and nothing leaves the screen.
+#include <QTemporaryDir>
+
 #include "EntryScreensSupport.h"
 #include "app/screens/SplashScreen.h"
 #include "app/screens/WelcomeScreen.h"
 #include "app/screens/WhyJoinScreen.h"
+#include "app/view/VideoComponent.h"
 #include "app/view/WelcomeAnimation.h"
 #include "app/view/WelcomeScreenFooter.h"
 #include "app/view/WhyJoinCarousel.h"
+#include "support/AviWriter.h"
+#include "support/EventLoop.h"
 
 using namespace entry_test;
 
@@ -112,4 +117,27 @@ TEST_F(Looks, TheTalkingLettersAlongTheBottom)
     frames(2);
     picture(QStringLiteral("footer"));
     EXPECT_EQ(footer->rows().size(), 2u);
+}
+
+TEST_F(Looks, TheFilmWhileItLoadsAndPlays)
+{
+    QTemporaryDir dir;
+    const QString clip = dir.filePath(QStringLiteral("film.avi"));
+    ASSERT_TRUE(testing_support::AviWriter::write(clip, 60, 10, {160, 90}));
+    start(manifestWith(QStringLiteral("WhyJoinScreen"), [&](QJsonObject& presets) {
+        presets.insert(QStringLiteral("body"),
+            QJsonArray{QJsonObject{{QStringLiteral("asset"), VideoComponent::CLASS_PATH},
+                {QStringLiteral("values"),
+                    QJsonObject{{QStringLiteral("video_url"), QUrl::fromLocalFile(clip).toString()}}}}});
+    }));
+    const auto screen = showScreen<WhyJoinScreen>(QStringLiteral("WhyJoinScreen"));
+    const auto video = std::dynamic_pointer_cast<VideoComponent>(screen->body()->childAt(0));
+    ASSERT_TRUE(video);
+    scene().tap(*video->poster());
+    frames(10);
+    picture(QStringLiteral("whyjoin_film_loading"));
+    EXPECT_TRUE(video->loadingIcon());
+    ASSERT_TRUE(testing_support::runUntil([&] { return video->status() == VideoComponent::PLAYING; }, 15000));
+    frames(3);
+    picture(QStringLiteral("whyjoin_film_playing"));
 }
