@@ -82,6 +82,22 @@ TEST_F(MomentServices, AFailedTopListFailsTheRunQuietlyAndAsksNoMore)
     EXPECT_FALSE(alert());
 }
 
+TEST_F(MomentServices, AMomentListReplyThatIsNoListLeavesTheListsAsTheyWere)
+{
+    runFlow(QStringLiteral("getAllMoments"), BuildArguments::of(kProject, ProjectMomentFilterType::TOP));
+    ASSERT_TRUE(project(kProject)->moments_bar && project(kProject)->moments);
+    const auto bar = *project(kProject)->moments_bar;
+    const auto gallery = *project(kProject)->moments;
+    ASSERT_FALSE(gallery.isEmpty());
+
+    demo.addFault({Fault::Kind::Fail, "GET", "projects/101/moments", 200, R"({"message": "Back soon"})"});
+    runFlow(QStringLiteral("getAllMoments"), BuildArguments::of(kProject, ProjectMomentFilterType::TOP));
+    EXPECT_EQ(ended.successes, 1);
+    EXPECT_EQ(demo.requestsTo("projects/101/moments").size(), 4u);
+    EXPECT_EQ(*project(kProject)->moments_bar, bar);
+    EXPECT_EQ(*project(kProject)->moments, gallery);
+}
+
 TEST_F(MomentServices, APictureIsUploadedUnderValueAsAnImageAndAVideoIsStreamedAsOne)
 {
     runFlow(QStringLiteral("addMoment"),
