@@ -145,6 +145,23 @@ TEST_F(MomentServices, ARefusedUploadShowsNothingAndAnUnreadableFileFailsTheRun)
     EXPECT_TRUE(demo.requestsTo("projects/101/moments/upload").empty());
 }
 
+TEST_F(MomentServices, AnUploadSentAgainAfterALostConnectionShowsItsOverlayAgain)
+{
+    const QString picture = savePicture(QStringLiteral("cache/moments/0_upload.jpg"));
+    demo.addFault({Fault::Kind::Drop, "POST", "projects/101/moments/upload", 200, {}, {}, 1});
+    runFlow(QStringLiteral("addMoment"), BuildArguments::of(picture, kProject, QStringLiteral("1 of 1")));
+    ASSERT_TRUE(alert());
+    EXPECT_FALSE(spinning());
+
+    alert()->choose(0);
+    EXPECT_TRUE(spinning()) << "the member waits for the upload sent again";
+    EXPECT_EQ(spinnerText(), QStringLiteral("Uploading 1 of 1"));
+    waitUntilSettled();
+    EXPECT_EQ(ended.successes, 1);
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(demo.requestsTo("projects/101/moments/upload", "POST").size(), 2u);
+}
+
 TEST_F(MomentServices, IdsFromTheServerArePercentEncodedInPaths)
 {
     runFlow(QStringLiteral("deleteMoment"), BuildArguments::of(kProject, QStringLiteral("../users")));
