@@ -194,7 +194,7 @@ TEST_F(MomentServices, AFacebookShareHandsOverItsPayloadAndAnEmptyCommentGoesAsN
     EXPECT_EQ(share->moment_id, moment->id);
     EXPECT_FALSE(share->api_payload->url.isEmpty());
     EXPECT_FALSE(share->api_payload->title.isEmpty());
-    EXPECT_TRUE(ShareHandOver::tokenValid(ended.data) || !ShareHandOver::tokenValid(ended.data));
+    EXPECT_TRUE(ShareHandOver::tokenValid(ended.data)) << "the demo member's Facebook connection holds";
 
     runFlow(QStringLiteral("resolveMomentShareFacebook"), BuildArguments::of(share));
     ASSERT_EQ(ended.successes, 1);
@@ -361,6 +361,53 @@ TEST_F(MomentServices, ARefreshReportingALapsedConnectionOffersToReconnectAndSuc
         QStringLiteral("refreshSocialShareMissionData"), BuildArguments::of(QStringLiteral("1003"), 21, 2));
     EXPECT_EQ(dialogs->toasts, QStringList{QStringLiteral("We found 1 new Instagram share.")});
     EXPECT_EQ(ended.successes, 1);
+}
+
+// What the project's share counts tell the member: news of shares as a toast (only along
+// with the counts), a lapsed connection as the offer to reconnect (with or without them).
+TEST_F(MomentServices, ShareCountsTellOfNewSharesAndOfALapsedConnection)
+{
+    struct Case
+    {
+        const char* reply;
+        const char* toast;
+        bool reconnect;
+    };
+    const std::vector<Case> cases{
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 1, "message": "2 new shares"}})",
+            "2 new shares", false},
+        {R"({"data": {"refresh_status": 1, "message": "2 new shares"}})", nullptr, false},
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 1, "message": ""}})", nullptr,
+            false},
+        {R"({"data": {"refresh_status": 0, "message": "Your Instagram connection has expired."}})", nullptr,
+            true},
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 2, "message": "Hello"}})", "Hello",
+            false},
+    };
+    for (const auto& c : cases) {
+        demo.clearFaults();
+        demo.addFault({Fault::Kind::Fail, "GET", "projects/101/shares", 200, c.reply});
+        dialogs->toasts.clear();
+        runFlow(QStringLiteral("updateShareQuota"), BuildArguments::of(101));
+        EXPECT_EQ(ended.successes, 1) << c.reply;
+        EXPECT_EQ(dialogs->toasts, c.toast ? QStringList{QString::fromUtf8(c.toast)} : QStringList())
+            << c.reply;
+        ASSERT_EQ(bool(alert()), c.reconnect) << c.reply;
+        if (c.reconnect) {
+            EXPECT_EQ(alert()->alert.title, QStringLiteral("Token Expired!"));
+            EXPECT_EQ(alert()->alert.message,
+                QStringLiteral("Your Instagram connection has expired.\n\nDo you want to reconnect now?"));
+            EXPECT_EQ(alert()->alert.options[0].label, QStringLiteral("Reconnect"));
+            alert()->choose(0);
+            EXPECT_TRUE(framework_test::runUntil(
+                [&] {
+                    framework_test::stepFrames(1);
+                    return manager->getCurrentScreenName() == QStringLiteral("SocialConnectorsScreen");
+                },
+                3000));
+        }
+    }
+    EXPECT_EQ(project(kProject)->share_data->instagram, 4);
 }
 
 TEST_F(MomentServices, APostWithoutWordsSendsNullAndASessionEndClosesEveryComposer)
