@@ -1,8 +1,10 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
+#include "app/screens/ComponentStackClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
+    registerComponentStackClasses();
 }

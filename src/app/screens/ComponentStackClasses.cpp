@@ -1,0 +1,26 @@
+#include "app/screens/ComponentStackClasses.h"
+
+#include "app/screens/ComponentStackTemplates.h"
+#include "app/screens/ProjectDashboardScreen.h"
+
+namespace {
+
+template <class View, class Model, class Controller> void registerTemplate()
+{
+    ScreenViewRegistry::add<View>(View::CLASS_PATH);
+    ScreenModelRegistry::add<Model>(Model::CLASS_PATH);
+    ScreenControllerRegistry::add<Controller>(Controller::CLASS_PATH);
+}
+
+} // namespace
+
+void registerComponentStackClasses()
+{
+    registerTemplate<ScrollableComponentScreen, ScrollableComponentScreenModel,
+        ScrollableComponentScreenController>();
+    registerTemplate<ProjectDashboardScreen, ProjectDashboardScreenModel, ProjectDashboardScreenController>();
+    registerTemplate<ProjectMessageScreen, ProjectMessageScreenModel, ProjectMessageScreenController>();
+    registerTemplate<NewsListScreen, NewsListScreenModel, NewsListScreenController>();
+    registerTemplate<HelpListScreen, HelpListScreenModel, HelpListScreenController>();
+    registerTemplate<HelpItemScreen, HelpItemScreenModel, HelpItemScreenController>();
+}
