@@ -24,6 +24,8 @@ const QString kFooter = QStringLiteral("footer");
 
 constexpr double kScrollSensitivity = 0.5;
 constexpr double kScrollTriggerMm = 7;
+// Keeps the listeners of the body's height apart from those the screen base adds.
+const char kFollowKey = 0;
 
 } // namespace
 
@@ -174,11 +176,14 @@ void ComponentStackScreen::followBodyHeight()
     if (!stage())
         return;
     fitBodyToViewport();
-    stage()->addEventListener(kEnterFrame, guarded(this, [this] { fitBodyToViewport(); }));
-    addEventListener(kRemovedFromStage, guarded(this, [this] {
-        if (stage())
-            stage()->removeEventListener(kEnterFrame, this);
-    }));
+    stage()->addEventListener(kEnterFrame, guarded(this, [this] { fitBodyToViewport(); }), &kFollowKey);
+    addEventListener(kRemovedFromStage,
+        guarded(this,
+            [this] {
+                if (stage())
+                    stage()->removeEventListener(kEnterFrame, this, &kFollowKey);
+            }),
+        &kFollowKey);
 }
 
 void ComponentStackScreen::fitBodyToViewport()

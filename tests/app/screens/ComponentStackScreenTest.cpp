@@ -2,7 +2,9 @@
 // stack, how far the body scrolls, which components are locked while a finger scrolls,
 // and what each template's header says.
 #include <QDomDocument>
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 
 #include "framework/display/ScreenTestSupport.h"
 
@@ -17,7 +19,11 @@
 #include "app/screens/ProjectDashboardScreen.h"
 #include "app/screens/ScrollFollower.h"
 #include "framework/display/components/CustomComponent.h"
+#include "framework/display/components/InputTextField.h"
 #include "framework/settings/Language.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/native/NativeTextField.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 
 using namespace screens_test;
@@ -62,6 +68,20 @@ private:
 
 const QString kBlock = QStringLiteral("test.Block");
 
+// A component holding a text field with its native field.
+class FieldBlock : public CustomComponent
+{
+public:
+    using CustomComponent::CustomComponent;
+    void construct() override
+    {
+        CustomComponent::construct();
+        field = addChild(make<InputTextField>(2, QStringLiteral("default"), QStringLiteral("Your answer")));
+        addEventListener(kAddedToStage, platform::guarded(this, [this] { field->addNativeField(); }));
+    }
+    Ref<InputTextField> field;
+};
+
 QJsonObject block(double height, QJsonObject values = {})
 {
     values.insert(QStringLiteral("height"), height);
@@ -98,6 +118,11 @@ protected:
         ScreensTest::SetUp();
         registerComponentStackClasses();
         CustomComponentRegistry::add<Block>(kBlock);
+        CustomComponentRegistry::add<FieldBlock>(QStringLiteral("test.FieldBlock"));
+        static bool artAdded = false;
+        if (!artAdded)
+            platform::ArtLibrary::shared()->addFolder(QStringLiteral(STACK_ASSETS_DIR "/art"));
+        artAdded = true;
         // The app's layout: gutters 50, vertical spacing 70 design pixels.
         OrvelGlobals::build(QJsonObject{{QStringLiteral("globals"),
             QJsonObject{{QStringLiteral("scaling"), QJsonObject{}},
@@ -207,6 +232,13 @@ protected:
 private:
     QPointF finger_;
 };
+
+QJsonObject appManifest()
+{
+    QFile file(QStringLiteral(STACK_ASSETS_DIR "/lib/manifest.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
 
 QJsonObject groups(QJsonArray contentHeader, QJsonArray body, QJsonArray footer)
 {
@@ -468,4 +500,56 @@ TEST_F(ComponentStack, EachTemplateTitlesItsHeader)
     }
     EXPECT_TRUE(DebugUtils::logText().contains(QStringLiteral("404")));
     Language::reset();
+}
+
+TEST_F(ComponentStack, LibraryPicturesStandInTheGroupsOfTheTemplatesThatDrawThem)
+{
+    const QJsonObject picture{{QStringLiteral("asset"), QStringLiteral("button_brand")}};
+    const QJsonObject presets = groups({}, {picture, block(100)}, {block(60)});
+    auto vo = make<ProjectDashboardScreenVO>();
+    vo->project_id = QStringLiteral("7");
+    struct Case
+    {
+        const char* templateName;
+        bool draws;
+    };
+    const Case cases[]
+        = {{"ScrollableComponentScreen", true}, {"NewsListScreen", true}, {"ProjectDashboardScreen", false}};
+    std::vector<Entry> entries;
+    for (const Case& c : cases)
+        entries.push_back(
+            {QString::fromLatin1(c.templateName), QString::fromLatin1(c.templateName), presets});
+    define(entries);
+    for (const Case& c : cases) {
+        const auto view = open(QString::fromLatin1(c.templateName), vo);
+        ASSERT_TRUE(view) << c.templateName;
+        const auto first = view->body()->numChildren() ? view->body()->childAt(0) : nullptr;
+        const bool drawn = bool(std::dynamic_pointer_cast<platform::Image>(first));
+        EXPECT_EQ(drawn, c.draws) << c.templateName;
+        const auto body = blocks(view->body());
+        ASSERT_EQ(body.size(), 1u);
+        EXPECT_EQ(body[0]->y(), c.draws ? first->height() : 0) << c.templateName;
+    }
+}
+
+TEST_F(ComponentStack, TextFieldsInTheBodyHideWhileItScrollsAndComeBackWhenItStops)
+{
+    const QJsonObject manifest = appManifest();
+    InputTextField::styles = ComponentsSection::read(manifest.value(QStringLiteral("components")).toObject());
+    const QJsonObject withField{{QStringLiteral("asset"), QStringLiteral("test.FieldBlock")}};
+    const auto view = open(QStringLiteral("ScrollableComponentScreen"),
+        groups({}, {block(200), withField, block(1500)}, {block(60)}));
+    const auto field = std::dynamic_pointer_cast<FieldBlock>(view->body()->childAt(1))->field;
+    ASSERT_TRUE(field->native_field());
+    // A navigation hides every native field; what shows them again is the screen's business.
+    InputTextField::showAllInstances();
+    ASSERT_TRUE(field->native_field()->visible());
+
+    pressAndDrag(middleOfBody(*view), -120, 3);
+    frame(4);
+    EXPECT_FALSE(field->native_field()->visible());
+    release();
+    frame(300);
+    EXPECT_TRUE(field->native_field()->visible());
+    InputTextField::styles.reset();
 }
