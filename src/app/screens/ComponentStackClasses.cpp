@@ -2,6 +2,7 @@
 
 #include "app/screens/ComponentStackTemplates.h"
 #include "app/screens/ProjectDashboardScreen.h"
+#include "framework/controllers/ScreenManager.h"
 
 namespace {
 
@@ -23,4 +24,16 @@ void registerComponentStackClasses()
     registerTemplate<NewsListScreen, NewsListScreenModel, NewsListScreenController>();
     registerTemplate<HelpListScreen, HelpListScreenModel, HelpListScreenController>();
     registerTemplate<HelpItemScreen, HelpItemScreenModel, HelpItemScreenController>();
+}
+
+void declareComponentStackTemplates(ScreenManager& manager)
+{
+    manager.declareCustomTemplate(
+        ScreenTemplate::of<ScrollableComponentScreen>(ScrollableComponentScreen::CLASS_PATH));
+    manager.declareCustomTemplate(
+        ScreenTemplate::of<ProjectDashboardScreen>(ProjectDashboardScreen::CLASS_PATH));
+    manager.declareCustomTemplate(ScreenTemplate::of<ProjectMessageScreen>(ProjectMessageScreen::CLASS_PATH));
+    manager.declareCustomTemplate(ScreenTemplate::of<NewsListScreen>(NewsListScreen::CLASS_PATH));
+    manager.declareCustomTemplate(ScreenTemplate::of<HelpListScreen>(HelpListScreen::CLASS_PATH));
+    manager.declareCustomTemplate(ScreenTemplate::of<HelpItemScreen>(HelpItemScreen::CLASS_PATH));
 }

@@ -2,4 +2,8 @@
 // class paths.
 #pragma once
 
+class ScreenManager;
+
 void registerComponentStackClasses();
+// Lists the six templates among those whose manifest skeletons the screen manager offers.
+void declareComponentStackTemplates(ScreenManager& manager);

@@ -553,3 +553,18 @@ TEST_F(ComponentStack, TextFieldsInTheBodyHideWhileItScrollsAndComeBackWhenItSto
     EXPECT_TRUE(field->native_field()->visible());
     InputTextField::styles.reset();
 }
+
+TEST_F(ComponentStack, TheTemplatesOfferEmptySkeletonsUnderTheirOwnClassNames)
+{
+    declareComponentStackTemplates(manager());
+    const auto skeletons = QJsonDocument::fromJson(manager().getAllTemplateManifests().toUtf8()).array();
+    ASSERT_EQ(skeletons.size(), 6);
+    const QJsonObject dashboard = skeletons.at(1).toObject();
+    EXPECT_EQ(dashboard.value(QStringLiteral("view")).toString(), ProjectDashboardScreen::CLASS_PATH);
+    EXPECT_EQ(dashboard.value(QStringLiteral("model")).toString(), ProjectDashboardScreenModel::CLASS_PATH);
+    EXPECT_EQ(dashboard.value(QStringLiteral("controller")).toString(),
+        ProjectDashboardScreenController::CLASS_PATH);
+    EXPECT_EQ(dashboard.size(), 5) << "id, name, view, model and controller, and nothing from the skeleton";
+    for (const QJsonValue& skeleton : skeletons)
+        EXPECT_TRUE(ScreenViewRegistry::has(skeleton.toObject().value(QStringLiteral("view")).toString()));
+}
