@@ -1,6 +1,7 @@
-// The app's own manifest entries of the logged-in screens on a phone of 540 x 960, before
-// the components they name exist: every screen opens with its header and background and
-// nothing in its place, and the slide menu lists its entries. Each case leaves a picture.
+// The app's own manifest entries of the logged-in screens on a phone of 540 x 960 and on a
+// tablet, before the components they name exist: every screen opens with its header and
+// background and nothing in its place, and the slide menu lists its entries. Each case
+// leaves a picture.
 #include <QDomDocument>
 #include <QFile>
 #include <QJsonDocument>
@@ -26,7 +27,15 @@ using namespace screens_test;
 
 namespace {
 
-const QSize kPhone(540, 960);
+struct Device
+{
+    const char* name;
+    QSize size;
+    double dpi;
+};
+
+// A phone at 540 x 960 with the density such a phone has, and a tablet.
+const Device kDevices[] = {{"phone", {540, 960}, 401.0 * 540 / 1242}, {"tablet", {768, 1024}, 132}};
 
 QJsonObject appManifest()
 {
@@ -35,7 +44,7 @@ QJsonObject appManifest()
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
-class LoggedInScreens : public ScreensTest
+class LoggedInScreens : public ScreensTest, public testing::WithParamInterface<Device>
 {
 protected:
     void SetUp() override
@@ -54,8 +63,8 @@ protected:
         registerFrameworkClasses();
         HeaderTemplate::registerClass();
         registerComponentStackClasses();
-        app->viewport_size = QSizeF(kPhone);
-        app->screen_dpi = 401.0 * kPhone.width() / 1242;
+        app->viewport_size = QSizeF(GetParam().size);
+        app->screen_dpi = GetParam().dpi;
         OrvelGlobals::build(document);
         TexturePack::context_controls_disposal = true;
 
@@ -101,7 +110,8 @@ protected:
 
     void shoot(const QString& what)
     {
-        scene().saveScreenshot(QStringLiteral("stack_") + what + QStringLiteral("_phone"), kPhone);
+        scene().saveScreenshot(
+            QStringLiteral("stack_%1_%2").arg(what, QString::fromLatin1(GetParam().name)), GetParam().size);
     }
 
     QJsonObject document = appManifest();
@@ -137,7 +147,7 @@ const Expected kScreens[] = {
 
 } // namespace
 
-TEST_F(LoggedInScreens, EveryScreenOpensWithItsHeaderAndBackgroundBeforeItsComponentsExist)
+TEST_P(LoggedInScreens, EveryScreenOpensWithItsHeaderAndBackgroundBeforeItsComponentsExist)
 {
     for (const Expected& e : kScreens) {
         const QString name = QString::fromLatin1(e.screen);
@@ -170,7 +180,7 @@ void collectActions(const platform::DisplayObject& object, QStringList& actions)
 
 } // namespace
 
-TEST_F(LoggedInScreens, TheSlideMenuListsItsEntriesUnderItsHeader)
+TEST_P(LoggedInScreens, TheSlideMenuListsItsEntriesUnderItsHeader)
 {
     ASSERT_TRUE(show(QStringLiteral("DashboardScreen")));
     // The screen manager's own menu reads the running app's manifest, which a test has not.
@@ -194,3 +204,6 @@ TEST_F(LoggedInScreens, TheSlideMenuListsItsEntriesUnderItsHeader)
     shoot(QStringLiteral("menu"));
     menu->removeFromParent();
 }
+
+INSTANTIATE_TEST_SUITE_P(Devices, LoggedInScreens, testing::ValuesIn(kDevices),
+    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
