@@ -64,6 +64,31 @@ TEST_F(ProjectServices, MissionListChainRefreshesOneProjectAndItsMissions)
     EXPECT_EQ(project->missions->size(), 3);
 }
 
+TEST_F(ProjectServices, AnUnreadableOrStrayReplyNeverBlanksAProjectOrItsPoints)
+{
+    loadProjects();
+    registerFlow<GetProjectStatusService, ProjectItemService>("GetMissionList");
+    registerFlow<GetProjectPointsService>("getProjectPoints");
+    const auto project = projects->getProjectById("102");
+    const QString name = project->name;
+    for (const char* body : {"not json at all", "null", R"({"id":103,"name":"Another project"})"}) {
+        SCOPED_TRACE(body);
+        server.addFault({Fault::Kind::Fail, "GET", "projects/102", 200, body, {}, 1});
+        EXPECT_EQ(run("GetMissionList", BuildArguments::of(102)).successes, 1);
+        EXPECT_EQ(projects->getProjectById("102"), project) << "still found by its id";
+        EXPECT_EQ(project->name, name);
+    }
+
+    project->set_project_points(321);
+    project->share_points = 12;
+    server.addFault({Fault::Kind::Fail, "GET", "projects/102/points", 200, "null", {}, 1});
+    const Ended ended = run("getProjectPoints", BuildArguments::of(QStringLiteral("102")));
+    ASSERT_EQ(ended.successes, 1);
+    EXPECT_EQ(ended.object().value("update_flag"), false);
+    EXPECT_EQ(project->project_points(), 321);
+    EXPECT_EQ(project->share_points, 12);
+}
+
 TEST_F(ProjectServices, ProjectStatusStepFindsItsProjectInTheRunsFirstValue)
 {
     loadProjects();
