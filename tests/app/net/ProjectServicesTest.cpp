@@ -64,6 +64,21 @@ TEST_F(ProjectServices, MissionListChainRefreshesOneProjectAndItsMissions)
     EXPECT_EQ(project->missions->size(), 3);
 }
 
+TEST_F(ProjectServices, AProjectNoStatusListsIsRefreshedWithItsStatusKept)
+{
+    loadProjects();
+    registerFlow<GetProjectStatusService, ProjectItemService>("GetMissionList");
+    const auto project = projects->getProjectById("102");
+    const QString status = project->status;
+    project->name = "stale";
+    server.addFault({Fault::Kind::Fail, "GET", "projects", 200,
+        R"({"data":{"active":[{"id":101}],"applied":"x"}})", {}, 1});
+    ASSERT_EQ(run("GetMissionList", BuildArguments::of(102)).successes, 1);
+    EXPECT_EQ(project->name, "Kestrel Running: Run the City");
+    EXPECT_EQ(project->status, status);
+    EXPECT_EQ(project->status_group(), "active");
+}
+
 TEST_F(ProjectServices, AnUnreadableOrStrayReplyNeverBlanksAProjectOrItsPoints)
 {
     loadProjects();
@@ -87,6 +102,20 @@ TEST_F(ProjectServices, AnUnreadableOrStrayReplyNeverBlanksAProjectOrItsPoints)
     EXPECT_EQ(ended.object().value("update_flag"), false);
     EXPECT_EQ(project->project_points(), 321);
     EXPECT_EQ(project->share_points, 12);
+}
+
+TEST_F(ProjectServices, TheProjectListWaitsLongerThanOtherCalls)
+{
+    registerFlow<ProjectListService>("GetProjectList");
+    framework_test::ManualClock clock;
+    RemoteService::set_request_timeout(5000);
+    server.addFault({Fault::Kind::Stall, "GET", "projects", 200, {}, std::chrono::milliseconds(1500), 1});
+    Ended ended;
+    ASSERT_TRUE(start("GetProjectList", ended));
+    clock.advance(45000);
+    ASSERT_TRUE(waitFor(ended));
+    EXPECT_EQ(ended.successes, 1) << "answered after 45 seconds";
+    EXPECT_GT(projects->getTotalProjects(), 0);
 }
 
 TEST_F(ProjectServices, ProjectStatusStepFindsItsProjectInTheRunsFirstValue)
