@@ -73,6 +73,13 @@ std::optional<ServiceRequest> HelpListService::request(const BuildArguments&)
 
 void HelpListService::apply(const QJsonValue& reply)
 {
+    // The topics come as a list; anything else (an unreadable reply arrives as an empty
+    // object) would leave the member with no help at all.
+    if (!reply.isArray()) {
+        DebugUtils::log(
+            CLASS_NAME + QStringLiteral(" :: the reply held no list; the store keeps what it had"));
+        return;
+    }
     if (const auto help = AppStores::helpController())
         help->importListFromAPI(reply);
 }
