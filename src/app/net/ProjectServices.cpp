@@ -6,6 +6,7 @@
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
 #include "app/data/QuilloryUserData.h"
+#include "app/net/AppService.h"
 #include "app/net/ServiceValues.h"
 #include "framework/utils/DebugUtils.h"
 #include "platform/base/Loose.h"
@@ -257,7 +258,7 @@ bool ProjectActionService::execute(const BuildArguments& values)
     if (!project_)
         return false;
     payload = QJsonObject{{QStringLiteral("state"),
-        values.value<bool>(1) ? QStringLiteral("APPLY") : QStringLiteral("REJECT")}};
+        AppService::flagArg(values, 1) ? QStringLiteral("APPLY") : QStringLiteral("REJECT")}};
     return callService();
 }
 

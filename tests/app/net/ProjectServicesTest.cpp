@@ -179,6 +179,14 @@ TEST_F(ProjectServices, ApplyingSendsTheStateAndKeepsTheSurveyAddressWithTheMemb
     ASSERT_EQ(run("actionProject", BuildArguments::of(project, false)).successes, 1);
     EXPECT_EQ(sent("projects/105", "PUT").back().field("state"), "REJECT");
     EXPECT_TRUE(project->survey_url.endsWith("webtoken42"));
+
+    // The choice reads the same however the view holds it.
+    for (const BuildArguments& values :
+        {BuildArguments::of(project, 1), BuildArguments::of(project, QStringLiteral("true")),
+            BuildArguments::of(project, QJsonValue(true))}) {
+        ASSERT_EQ(run("actionProject", values).successes, 1);
+        EXPECT_EQ(sent("projects/105", "PUT").back().field("state"), "APPLY");
+    }
 }
 
 TEST_F(ProjectServices, PointsRaiseTheUpdateFlagOnlyWhenAFigureChanged)
