@@ -315,8 +315,8 @@ bool GetProjectPointsService::execute(const BuildArguments& values)
     payload.reset();
     project_id_ = service_values::text(values, 0);
     if (project_id_.isEmpty()) {
-        if (const auto ids = service_values::textList(values, 1))
-            remaining_ = *ids;
+        if (const auto project_ids = service_values::textList(values, 1))
+            remaining_ = *project_ids;
         else if (const auto store = AppStores::projectController())
             remaining_ = store->getAllProjectIds().value_or(QStringList());
         if (remaining_.isEmpty())
