@@ -83,12 +83,21 @@ TEST_F(StartupJourney, AnExpiredSessionLeadsToTheLoginWithTheWelcomeBehind)
     EXPECT_TRUE(RemoteService::session_token().isEmpty());
 }
 
-TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreen)
+TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreenWhenTheAppComesToTheFront)
 {
     signedInBefore();
-    platform::AppLifecycle::instance().invoke(
-        {QStringLiteral("quillory:?action=navTo&screen=messages")}, QStringLiteral("invoke"));
-    ASSERT_TRUE(waitForScreen("MessageListScreen")) << "heard within the window after the last screen change";
+    // Long enough on the list that the app no longer listens for a link.
+    runUntil([] { return false; }, 240);
+    auto& lifecycle = platform::AppLifecycle::instance();
+    lifecycle.windowMinimized(true);
+    lifecycle.invoke({QStringLiteral("quillory:?action=navTo&screen=messages")}, QStringLiteral("invoke"));
+    runUntil([] { return false; }, 10);
+    EXPECT_EQ(screen(), "ProjectListScreen") << "a link from outside waits for the app to be in front";
+    lifecycle.windowMinimized(false);
+    ASSERT_TRUE(waitForScreen("MessageListScreen"));
+    EXPECT_FALSE(
+        server.requestsTo("projects/update").empty() && server.requestsTo("all-projects/points").empty())
+        << "the points were checked first";
 }
 
 TEST_F(StartupJourney, APushNotificationOpensItsMessage)

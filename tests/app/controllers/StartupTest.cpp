@@ -287,3 +287,28 @@ TEST_F(Refresh, TheAppIsInTheBackgroundBetweenDeactivationAndActivation)
     platform::AppLifecycle::instance().windowMinimized(false);
     EXPECT_FALSE(app->inBackground());
 }
+
+// A flow refused before its first request never calls back: start-up must not wait on it.
+TEST_F(Startup, ARefusedStatusOrAutomaticSignInDoesNotLeaveTheSplashForGood)
+{
+    const auto refusing = [](const QString& name) {
+        auto flow = make<ServiceFlow>(name);
+        flow->addCall(name, [](const Ref<ServiceFlow>&, const BuildArguments&) { return false; });
+        flow->addToLibrary();
+    };
+    ServiceFlow::clearLibrary();
+    refusing(ServiceFlowMap::GET_STATUS);
+    start();
+    EXPECT_EQ(screens->opened, QStringList{"WelcomeScreen"});
+
+    ApplicationController::reset();
+    ServiceFlow::clearLibrary();
+    screens->opened.clear();
+    app_test::RecordedFlow answeredStatus(ServiceFlowMap::GET_STATUS);
+    refusing(ServiceFlowMap::AUTO_LOGIN);
+    storedMember();
+    RemoteService::set_session_token(QStringLiteral("token-1"));
+    start();
+    answeredStatus.answer();
+    EXPECT_EQ(screens->opened, QStringList{"LoginScreen"});
+}
