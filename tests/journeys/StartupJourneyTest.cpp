@@ -65,6 +65,7 @@ TEST_F(StartupJourney, ACriticalUpdateKeepsTheSplashUnderTheAlert)
         .body = R"({"version": "99.0.0", "critical": true, "store_url": "https://store.quillory.example"})"});
     startApp();
     ASSERT_TRUE(waitForDialog());
+    EXPECT_EQ(dialog()->alert.options.size(), 1u) << "a critical update cannot be put off";
     runUntil([] { return false; }, 120);
     EXPECT_EQ(screen(), "SplashScreen");
     EXPECT_FALSE(app().status().initRemoteServices);
