@@ -1,8 +1,12 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
+#include "app/screens/EntryScreenClasses.h"
+#include "app/screens/ComponentStackClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
+    registerEntryScreenClasses();
+    registerComponentStackClasses();
 }
