@@ -4,6 +4,7 @@
 #include "app/controllers/ApplicationController.h"
 #include "app/controllers/ClassManifest.h"
 #include "app/data/AppClasses.h"
+#include "app/screens/ComponentStackClasses.h"
 #include "framework/controllers/OrvelController.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/core/OrvelApplication.h"
@@ -48,6 +49,12 @@ void Quillory::onOrvel()
     ApplicationController::init();
 }
 
+namespace {
+// Declared together, with their manifest skeletons, by the feature that builds them.
+const QStringList kComponentStackTemplates{"HelpListScreen", "HelpItemScreen", "NewsListScreen",
+    "ProjectDashboardScreen", "ProjectMessageScreen", "ScrollableComponentScreen"};
+} // namespace
+
 // A template is known by the screen class registered under its name.
 void Quillory::declareTemplates()
 {
@@ -55,7 +62,13 @@ void Quillory::declareTemplates()
     if (!manager)
         return;
     const QStringList registered = ScreenViewRegistry::names();
+    bool componentStackDeclared = false;
     for (const QString& name : SCREEN_TEMPLATES) {
+        if (kComponentStackTemplates.contains(name)) {
+            if (!std::exchange(componentStackDeclared, true))
+                declareComponentStackTemplates(*manager);
+            continue;
+        }
         const QString path = AppHooks::pathOf(registered, name);
         if (path.isEmpty()) {
             DebugUtils::log(QStringLiteral("Quillory.onOrvel :: no screen class is registered as"), name);

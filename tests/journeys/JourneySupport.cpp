@@ -35,6 +35,7 @@
 #include "platform/native/AppLifecycle.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
+#include "support/TestScene.h"
 #include <QElapsedTimer>
 
 using namespace platform;
@@ -97,11 +98,12 @@ QJsonObject journeyManifest()
     return manifest;
 }
 
+// The test scene's stage: its window gives the display engine the GPU context it draws with.
 Ref<NativeStage> phoneStage()
 {
     auto stage = make<NativeStage>();
-    stage->stageWidth = stage->fullScreenWidth = 1242;
-    stage->stageHeight = stage->fullScreenHeight = 2208;
+    stage->stageWidth = stage->fullScreenWidth = testing_support::TestScene::kWidth;
+    stage->stageHeight = stage->fullScreenHeight = testing_support::TestScene::kHeight;
     return stage;
 }
 
@@ -132,7 +134,7 @@ void AppJourney::SetUpTestSuite()
 
 void AppJourney::SetUp()
 {
-    Clock::instance().setManual(true);
+    testing_support::scene().reset();
     setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("server")).toStdString();
@@ -206,7 +208,7 @@ bool AppJourney::runUntil(const std::function<bool()>& done, int frames)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
         if (sinceFrame.elapsed() >= kFrameMs) {
             sinceFrame.restart();
-            Clock::instance().stepFrames(1);
+            testing_support::scene().stepFrames(1);
             ++i;
         }
     }

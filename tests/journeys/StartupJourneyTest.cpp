@@ -30,7 +30,6 @@ struct StartupJourney : AppJourney
 TEST_F(StartupJourney, AFreshInstallGoesFromTheSplashToTheWelcome)
 {
     startApp();
-    ASSERT_TRUE(waitForScreen("SplashScreen"));
     ASSERT_TRUE(waitForScreen("WelcomeScreen"));
     EXPECT_EQ(history(), (QStringList{"SplashScreen", "WelcomeScreen"}));
     EXPECT_TRUE(DebugUtils::logText().contains("onLanguageFileLoaded :: File loaded"));
