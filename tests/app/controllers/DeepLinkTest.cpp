@@ -47,7 +47,7 @@ TEST_F(DeepLinks, ALinkIsReadAsItsPairs)
         {"anything://x?a=b=c&a=2&flag", {{"a", "2"}, {"flag", ""}, {"origin", "external_application"}}},
         {"q?a=1?b=2&origin=push", {{"a", "1b=2"}, {"origin", "push"}}},
         {"q?k=x%20y&origin=", {{"k", "x%20y"}, {"origin", "external_application"}}},
-        {"no-question-mark", {{"no-question-mark", ""}, {"origin", "external_application"}}},
+        {"action=navTo&screen=messages", {{"", ""}, {"origin", "external_application"}}},
     };
     for (const auto& [link, expected] : cases)
         EXPECT_EQ(InvokeController::parse(link), expected) << link.toStdString();
@@ -125,6 +125,7 @@ TEST_F(DeepLinks, LinksThatCannotNavigateAreConsumed)
         {"q?action=navTo&screen=settings", "DashboardScreen"},
         {"q?action=navTo&screen=message", "DashboardScreen"},
         {"q", "DashboardScreen"},
+        {"action=navTo&screen=projects", "DashboardScreen"},
     };
     for (const auto& [link, on] : cases) {
         screens->current = QString::fromLatin1(on);
