@@ -22,6 +22,7 @@
 #include "platform/native/SingleInstance.h"
 #include "platform/native/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
 
     QDir().mkpath(options.storage);
+    Storage::setAppRoot(options.storage);
     SingleInstance instance(SingleInstance::serverNameFor(options.storage));
     if (instance.handOver(options.link))
         return 0;
