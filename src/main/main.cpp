@@ -77,8 +77,7 @@ void passLinksToTheApp(SingleInstance& instance, Window& window)
 {
     instance.received.connect(detached([&window](const QString& link) {
         window.bringToFront();
-        if (!link.isEmpty())
-            AppLifecycle::instance().invoke({link}, QStringLiteral("invoke"));
+        handOverLink(link);
     }));
 }
 
