@@ -2,9 +2,11 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/EntryScreenClasses.h"
+#include "app/view/chrome/ChromeClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
+    registerChromeClasses();
 }
