@@ -122,3 +122,58 @@ TEST_F(ChromeLooks, SlideMenuWithTheMembersCard)
 }
 
 } // namespace
+
+#include "app/screens/ComponentStackClasses.h"
+#include "app/screens/ComponentStackScreen.h"
+
+namespace {
+
+// The app's own logged-in screens, built from its manifest on their templates.
+class AppScreensLook : public ChromeLooks
+{
+protected:
+    void SetUp() override
+    {
+        ChromeLooks::SetUp();
+        registerComponentStackClasses();
+        TexturePack::context_controls_disposal = true;
+    }
+    void TearDown() override
+    {
+        TexturePack::context_controls_disposal = false;
+        ChromeLooks::TearDown();
+    }
+};
+
+TEST_F(AppScreensLook, TheTabsStandUnderTheHeaderAndTheFooterMeetsTheBottom)
+{
+    startChrome(appManifest());
+    projects->importFromAPI(QJsonDocument::fromJson(
+        R"({"active": [{"id": 7, "name": "Morning Roast", "sharing_enabled": true}]})")
+                                .object());
+    messages->unread = 3;
+    auto vo = make<ProjectDashboardScreenVO>();
+    vo->project_id = QStringLiteral("7");
+    const auto view = std::dynamic_pointer_cast<ComponentStackScreen>(
+        show(QStringLiteral("ProjectDashboardScreen"), {}, vo));
+    ASSERT_TRUE(view);
+    frames(15);
+    picture(QStringLiteral("app_dashboard"));
+    EXPECT_EQ(vo->explicit_references, (std::vector<int>{1, 2, 5, 4, 3}));
+    const auto about = scene().textRect(QStringLiteral("ABOUT"));
+    ASSERT_TRUE(about);
+    ASSERT_TRUE(view->header());
+    EXPECT_GE(about->top(), view->header()->bounds(nullptr).bottom() - 1);
+    const auto news = scene().textRect(QStringLiteral("News"));
+    ASSERT_TRUE(news);
+    EXPECT_GT(news->top(), testing_support::TestScene::kHeight * 0.8);
+
+    // The footer leads to the messages, which mark their own button.
+    ASSERT_TRUE(scene().tapText(QStringLiteral("Messages")));
+    settle();
+    frames(15);
+    EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("MessageListScreen"));
+    picture(QStringLiteral("app_messages"));
+}
+
+} // namespace
