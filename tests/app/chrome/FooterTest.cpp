@@ -196,6 +196,26 @@ TEST_F(FooterTest, HoldsStillWhileItsScreenSlidesSideways)
         << "a vertical move takes it along";
 }
 
+TEST_F(FooterTest, OnATallPhoneEveryCellAndTheStripReachIntoTheBottomInset)
+{
+    startChrome();
+    testing_support::scene().engine().setStageSize(1125, 2436);
+    std::vector<double> cells, strips;
+    for (const QString& os : {DeviceOperatingSystem::ANDROID, DeviceOperatingSystem::IOS}) {
+        app->system = os;
+        auto footer = make<FooterFactory>();
+        scene().root().addChild(footer);
+        cells.push_back(footer->view()->buttons().front()->height());
+        strips.push_back(footer->view()->strip()->height());
+        footer->removeFromParent();
+        frames(1);
+    }
+    testing_support::scene().engine().setStageSize(
+        testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
+    EXPECT_NEAR(cells.at(1) - cells.at(0), 40, 1);
+    EXPECT_NEAR(strips.at(1) - strips.at(0), 40, 1);
+}
+
 TEST_F(FooterTest, BadgesSitOnNewsAndMessages)
 {
     messages->unread = 3;

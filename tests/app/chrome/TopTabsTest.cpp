@@ -170,6 +170,38 @@ TEST_F(TopTabsTest, ATapSelectsTheTabOnceAndAChangeFromTheBodyMovesTheMark)
         EXPECT_FALSE(button->isDisabled());
 }
 
+TEST_F(TopTabsTest, ASelectionCallbackHearsTheNewTabOnTheThirdFrame)
+{
+    addProject("active");
+    const auto vo = dashboardValues();
+    const QJsonObject values{
+        {QStringLiteral("labels"), QJsonArray{QStringLiteral("ABOUT"), QStringLiteral("FEED")}},
+        {QStringLiteral("icons"), QJsonArray{1, 3}},
+        {QStringLiteral("explicit_references"), QJsonArray{1, 3}}, {QStringLiteral("current_ref"), 1},
+        {QStringLiteral("bg_colour"), 0x4AB969}};
+    framework_test::Owner owner;
+    int heard = 0;
+    auto controller = make<TopTabController>();
+    auto view = controller->createView(values, vo, projects->getProjectById(QStringLiteral("7")),
+        platform::guarded(&owner, [&](int position) { heard = position; }));
+    scene().root().addChild(view);
+    ASSERT_EQ(view->buttons().size(), 2u);
+    view->buttons().at(1)->triggerTouch();
+    EXPECT_EQ(vo->current_ref, ProjectTabs::FEED);
+    frames(2);
+    EXPECT_EQ(heard, 0);
+    frames(1);
+    EXPECT_EQ(heard, 2);
+
+    // Once the strip has left, the value object's changes reach it no more.
+    view->removeFromParent();
+    heard = 0;
+    vo->current_tab = 1;
+    vo->dispatchEvent(TopTabEvent());
+    frames(4);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(TopTabsTest, AScrollLocksTheTabsAndKeepsTheMark)
 {
     addProject("active");
