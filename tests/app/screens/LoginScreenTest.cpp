@@ -3,15 +3,21 @@
 // shows, the stored e-mail, the slide-in, and a flow that cannot start.
 #include "AppJourney.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QQuickWindow>
+
 #include "app/controllers/AppReach.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/QuilloryUserData.h"
 #include "app/screens/LoginScreen.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
+#include "framework/extension/DialogBridge.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/Language.h"
+#include "platform/device/DeviceExtensions.h"
 #include "platform/native/NativeTextField.h"
 #include "platform/scene/FrameClip.h"
 
@@ -177,4 +183,21 @@ TEST_F(LoginScreenTest, EnteringFromTheRightSlidesTheFieldsInOneAfterAnother)
     ASSERT_TRUE(until([&] { return !BTween::targetExistsInCue(entering->bodyButtons().front().get()); }));
     EXPECT_DOUBLE_EQ(entering->itf1()->x(), resting);
     EXPECT_DOUBLE_EQ(entering->itf2()->x(), resting);
+}
+
+TEST_F(LoginScreenTest, TheAlertOfAFailedCheckIsTheAppsOwnDialogOverTheForm)
+{
+    platform::DeviceExtensions::instance().useDesktop();
+    DialogBridge::reset();
+    DialogBridge::init();
+    const auto view = login();
+    ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
+    scene().stepFrames(20);
+    const QString picture = scene().saveScreenshot(QStringLiteral("LoginScreen-alert-dialog"));
+    EXPECT_TRUE(locked(*view)) << "the form waits for the dialog: " << picture.toStdString();
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier);
+        QGuiApplication::sendEvent(scene().window(), &key);
+    }
+    EXPECT_TRUE(until([&] { return !locked(*view); }, 60)) << "OK closes it and the form unlocks";
 }
