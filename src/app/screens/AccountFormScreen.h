@@ -106,6 +106,7 @@ private:
         const std::vector<AccountFormModel::Button>& buttons, const QString& suffix);
     void placeIntros();
     void placeFooterButtons();
+    void fitAboveFooter();
     void slideIn();
 
     double font_scale_ = 1;

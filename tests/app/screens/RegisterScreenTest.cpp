@@ -95,6 +95,9 @@ TEST_F(RegisterScreenTest, TheTermsWordsOpenTheTermsPageAndLeaveTheBoxAsItWas)
 {
     const auto view = registration();
     scene().saveScreenshot(QStringLiteral("RegisterScreen-empty"));
+    const auto stage = [](const platform::DisplayObject& item) { return item.bounds(nullptr); };
+    EXPECT_LT(stage(*view->age_gate()).bottom(), stage(*view->footer_buttons()).top())
+        << "the column stays clear of the footer buttons, on a tablet too";
     const auto& terms = *view->tickbox();
     ASSERT_FALSE(terms.linkRects().empty());
     view->tickbox()->link_url = QStringLiteral("https://quillory.example/terms");
