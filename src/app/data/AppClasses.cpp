@@ -2,6 +2,7 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/AccountFormClasses.h"
+#include "app/screens/ComponentStackClasses.h"
 #include "app/screens/EntryScreenClasses.h"
 
 void registerAppClasses()
@@ -9,4 +10,5 @@ void registerAppClasses()
     ServiceFlowMap::init();
     registerEntryScreenClasses();
     registerAccountFormClasses();
+    registerComponentStackClasses();
 }
