@@ -31,6 +31,13 @@
 
 #include <QThread>
 
+// Until the app's main class arrives the journeys start the framework and put the stores
+// in place themselves.
+#ifdef QUILLORY_JOURNEY_APP_START
+#include "app/controllers/ApplicationController.h"
+#include "main/Quillory.h"
+#endif
+
 using namespace platform;
 using testing_support::scene;
 using testing_support::TestScene;
@@ -47,7 +54,7 @@ Ref<NativeStage> sceneStage()
     return stage;
 }
 
-void putStoresInPlace(const Ref<ProjectController>& projects)
+[[maybe_unused]] void putStoresInPlace(const Ref<ProjectController>& projects)
 {
     auto presets = make<PresetController>();
     AppStores::setPresetController(presets);
@@ -81,6 +88,14 @@ void AppJourney::SetUp()
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
         QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
+#ifdef QUILLORY_JOURNEY_APP_START
+    const auto app = make<Quillory>(sceneStage(), launch);
+    quillory_ = app;
+    ASSERT_TRUE(until([&] { return app->ready(); }));
+    ASSERT_TRUE(until([this] { return currentScreen() == QStringLiteral("WelcomeScreen"); }));
+    ASSERT_TRUE(settle());
+    projects = ApplicationController::instance()->projectController();
+#else
     bool ready = false;
     startFramework(sceneStage(), launch, detached([&ready] { ready = true; }));
     ASSERT_TRUE(until([&] { return ready; }));
@@ -90,6 +105,7 @@ void AppJourney::SetUp()
     projects = make<ProjectController>();
     putStoresInPlace(projects);
     DialogBridge::init();
+#endif
     ASSERT_TRUE(DialogBridge::initialized());
 }
 
@@ -102,6 +118,10 @@ void AppJourney::TearDown()
     ServiceFlow::clearLibrary();
     RemoteService::reset();
     server.stop();
+#ifdef QUILLORY_JOURNEY_APP_START
+    ApplicationController::reset();
+    quillory_.reset();
+#endif
     AppStores::reset();
     AppReach::reset();
     DialogBridge::reset();

@@ -55,6 +55,10 @@ protected:
     quillory::demo::DemoServer server;
     platform::ScriptedDialogs* dialogs = nullptr;
     platform::Ref<ProjectController> projects;
+
+private:
+    // The app's main class, once there is one.
+    platform::Ref<platform::Object> quillory_;
 };
 
 } // namespace journeys

@@ -10,10 +10,10 @@
 #include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
 
-#if __has_include("app/controllers/BehaviourController.h")
+// The landing belongs to the start-up's behaviour controller; the build says when it is there.
+#ifdef QUILLORY_HAS_BEHAVIOUR_CONTROLLER
 #include "app/controllers/ApplicationController.h"
 #include "app/controllers/BehaviourController.h"
-#define QUILLORY_HAS_BEHAVIOUR_CONTROLLER 1
 #endif
 
 using platform::Ref;
