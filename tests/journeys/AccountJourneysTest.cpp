@@ -74,9 +74,6 @@ TEST_F(AccountJourney, ANewMemberRegistersAsksForANewCodeActivatesAndLands)
     fill(*activation->itf1(), code);
     scene().saveScreenshot(QStringLiteral("ActivationScreen-filled"));
     ASSERT_TRUE(tap(QStringLiteral("ACTIVATE")));
-#ifndef QUILLORY_JOURNEY_APP_START
-    GTEST_SKIP() << "the landing after a sign-in comes with the app's start-up";
-#endif
     // The stand-in server offers its new projects to a new member as well.
     ASSERT_TRUE(until([&] {
         return askedFor(QStringLiteral("ProjectListScreen")) || askedFor(QStringLiteral("DashboardScreen"));
@@ -102,9 +99,6 @@ TEST_F(AccountJourney, AMemberMistypesThePasswordThenSignsInAndLandsOnTheirProje
 
     fill(*login->itf2(), kMayasPassword);
     ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-#ifndef QUILLORY_JOURNEY_APP_START
-    GTEST_SKIP() << "the landing after a sign-in comes with the app's start-up";
-#endif
     ASSERT_TRUE(until([&] { return askedFor(QStringLiteral("ProjectListScreen")); }))
         << currentScreen().toStdString();
     EXPECT_FALSE(RemoteService::session_token().isEmpty());

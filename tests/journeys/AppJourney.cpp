@@ -31,12 +31,8 @@
 
 #include <QThread>
 
-// Until the app's main class arrives the journeys start the framework and put the stores
-// in place themselves.
-#ifdef QUILLORY_JOURNEY_APP_START
 #include "app/controllers/ApplicationController.h"
 #include "main/Quillory.h"
-#endif
 
 using namespace platform;
 using testing_support::scene;
@@ -52,18 +48,6 @@ Ref<NativeStage> sceneStage()
     stage->stageWidth = stage->fullScreenWidth = TestScene::kWidth;
     stage->stageHeight = stage->fullScreenHeight = TestScene::kHeight;
     return stage;
-}
-
-[[maybe_unused]] void putStoresInPlace(const Ref<ProjectController>& projects)
-{
-    auto presets = make<PresetController>();
-    AppStores::setPresetController(presets);
-    AppStores::setProjectController(projects);
-    AppStores::setNewsController(make<NewsController>());
-    AppStores::setMessageController(make<MessageController>(projects));
-    AppStores::setHelpController(make<HelpController>());
-    AppStores::setOnboardingController(make<OnboardingController>());
-    AppStores::setAchievementController(make<AchievementController>(presets));
 }
 
 } // namespace
@@ -88,24 +72,12 @@ void AppJourney::SetUp()
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
         QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
-#ifdef QUILLORY_JOURNEY_APP_START
     const auto app = make<Quillory>(sceneStage(), launch);
     quillory_ = app;
     ASSERT_TRUE(until([&] { return app->ready(); }));
     ASSERT_TRUE(until([this] { return currentScreen() == QStringLiteral("WelcomeScreen"); }));
     ASSERT_TRUE(settle());
     projects = ApplicationController::instance()->projectController();
-#else
-    bool ready = false;
-    startFramework(sceneStage(), launch, detached([&ready] { ready = true; }));
-    ASSERT_TRUE(until([&] { return ready; }));
-    registerAppClasses();
-    RemoteService::init(QString::fromStdString(server.gatewayUrl()));
-    RemoteService::set_request_timeout(60000);
-    projects = make<ProjectController>();
-    putStoresInPlace(projects);
-    DialogBridge::init();
-#endif
     ASSERT_TRUE(DialogBridge::initialized());
 }
 
@@ -118,10 +90,8 @@ void AppJourney::TearDown()
     ServiceFlow::clearLibrary();
     RemoteService::reset();
     server.stop();
-#ifdef QUILLORY_JOURNEY_APP_START
     ApplicationController::reset();
     quillory_.reset();
-#endif
     AppStores::reset();
     AppReach::reset();
     DialogBridge::reset();
