@@ -59,7 +59,7 @@ public:
     static constexpr int kSlideStaggerFrames = 2;
 
 protected:
-    // R4: makes the screen's fields in order with addInput().
+    // Makes the screen's fields in order with addInput().
     virtual void makeFields() = 0;
     // More art of the screen, packed into its atlases with the rest.
     virtual void drawExtras(SpriteSheetHelper::Sequences& /*sprites*/) { }
@@ -68,7 +68,7 @@ protected:
     virtual void layoutBody();
     // What slides in when the screen enters sideways, in order; nothing by default.
     virtual Targets slideInTargets() const { return {}; }
-    // R9: the native fields, top to bottom by default.
+    // Attaches the native fields once the entry has ended, top to bottom by default.
     virtual void attachNativeFields();
     // Runs once the screen has been laid out.
     virtual void afterBuild() { }
