@@ -1,12 +1,16 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/EntryScreenClasses.h"
+#include "app/screens/AccountFormClasses.h"
 #include "app/screens/ComponentStackClasses.h"
+#include "app/screens/EntryScreenClasses.h"
+#include "app/view/chrome/ChromeClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
+    registerAccountFormClasses();
     registerComponentStackClasses();
+    registerChromeClasses();
 }
