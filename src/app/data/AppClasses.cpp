@@ -1,8 +1,10 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
+#include "app/screens/AccountFormClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
+    registerAccountFormClasses();
 }
