@@ -2,9 +2,11 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/AccountFormClasses.h"
+#include "app/screens/PasswordAndMobileClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerAccountFormClasses();
+    registerPasswordAndMobileScreens();
 }
