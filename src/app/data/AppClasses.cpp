@@ -2,11 +2,13 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/AccountFormClasses.h"
+#include "app/screens/EntryScreenClasses.h"
 #include "app/screens/PasswordAndMobileClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
+    registerEntryScreenClasses();
     registerAccountFormClasses();
     registerPasswordAndMobileScreens();
 }

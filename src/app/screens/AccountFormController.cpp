@@ -11,6 +11,7 @@
 #include "framework/utils/DebugUtils.h"
 
 #if __has_include("app/controllers/BehaviourController.h")
+#include "app/controllers/ApplicationController.h"
 #include "app/controllers/BehaviourController.h"
 #define QUILLORY_HAS_BEHAVIOUR_CONTROLLER 1
 #endif
@@ -108,7 +109,9 @@ void AccountFormController::runFlow(
 void AccountFormController::enterApp(bool new_user)
 {
 #ifdef QUILLORY_HAS_BEHAVIOUR_CONTROLLER
-    BehaviourController::authenticationEntry(new_user);
+    if (const auto app = ApplicationController::instance())
+        if (const auto& behaviour = app->behaviourController())
+            behaviour->authenticationEntry(new_user);
 #else
     DebugUtils::log(className(), QStringLiteral(":: no landing for a signed-in member, new:"), new_user);
 #endif

@@ -76,6 +76,7 @@ void AccountFormScreen::buildForm()
     placeIntros();
     layoutBody();
     placeFooterButtons();
+    fitAboveFooter();
     slideIn();
     afterBuild();
 }
@@ -198,6 +199,47 @@ void AccountFormScreen::placeFooterButtons()
     }
     const QRectF area = getCanvasArea();
     footer_group_->setPosition(centredX(*footer_group_), std::floor(area.height() - footer_group_->height()));
+}
+
+// On a stage wider for its height than a phone (a tablet) the column can reach down under
+// the footer buttons. The gaps between its rows then shrink, evenly, until it clears them.
+void AccountFormScreen::fitAboveFooter()
+{
+    std::vector<Ref<DisplayObject>> column;
+    for (const auto& child : canvas_->children())
+        if (child != footer_group_)
+            column.push_back(child);
+    if (column.empty() || footer_buttons_.empty())
+        return;
+    std::stable_sort(
+        column.begin(), column.end(), [](const auto& a, const auto& b) { return a->y() < b->y(); });
+
+    const auto top = [](const DisplayObject& item) { return item.bounds(item.parent()).top(); };
+    const auto bottom = [](const DisplayObject& item) { return item.bounds(item.parent()).bottom(); };
+    double lowest = 0;
+    for (const auto& item : column)
+        lowest = std::max(lowest, bottom(*item));
+    const double overflow = lowest - (footer_group_->y() - vg());
+    if (overflow <= 0)
+        return;
+
+    // The gap above each row: from the lowest bottom of the rows above to the row's top.
+    std::vector<double> gaps(column.size(), 0);
+    double reached = bottom(*column.front());
+    double total = 0;
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        gaps[i] = std::max(0.0, top(*column[i]) - reached);
+        reached = std::max(reached, bottom(*column[i]));
+        total += gaps[i];
+    }
+    if (total <= 0)
+        return;
+    const double keep = std::max(0.0, 1 - overflow / total);
+    double lifted = 0;
+    for (std::size_t i = 1; i < column.size(); ++i) {
+        lifted += gaps[i] * (1 - keep);
+        column[i]->setY(std::floor(column[i]->y() - lifted));
+    }
 }
 
 void AccountFormScreen::slideIn()

@@ -51,6 +51,7 @@ public:
     // The group of the footer buttons on the canvas.
     const platform::Ref<platform::Container>& footer_buttons() const { return footer_group_; }
     const platform::Ref<platform::Container>& canvas() const { return canvas_; }
+    platform::Ref<AccountFormController> controller() const;
 
     // The slide-in distance, in design pixels.
     static constexpr double kSlideDistance = 500;
@@ -75,7 +76,6 @@ protected:
     virtual QString introSequence(int index) const;
 
     AccountFormModel& model() const;
-    platform::Ref<AccountFormController> controller() const;
 
     platform::Ref<InputTextField> addInput(
         int style, const QString& type, const QString& placeholder, const QString& default_value = {});
@@ -106,6 +106,7 @@ private:
         const std::vector<AccountFormModel::Button>& buttons, const QString& suffix);
     void placeIntros();
     void placeFooterButtons();
+    void fitAboveFooter();
     void slideIn();
 
     double font_scale_ = 1;
