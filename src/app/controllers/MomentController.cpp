@@ -47,6 +47,7 @@ MomentController::MomentController(Weak<IProjectController> projects)
 void MomentController::requestAddMoment(const Ref<ProjectData>& project, Added onSuccess, Action onFailure,
     const Ref<ProjectMissionData>& mission, int component_id, const QString& network)
 {
+    forgetCutShortRun();
     request_ = Request{project, std::move(onSuccess), std::move(onFailure), mission, component_id,
         network.isEmpty() ? SocialNetworkType::FACEBOOK : network, {}, 0, {}};
     askForSource();
@@ -54,7 +55,20 @@ void MomentController::requestAddMoment(const Ref<ProjectData>& project, Added o
 
 void MomentController::uploadPending()
 {
+    forgetCutShortRun();
     uploadNext();
+}
+
+void MomentController::forgetCutShortRun()
+{
+    if (!awaiting_ || uploading())
+        return;
+    // An expired sign-in ended the upload without an answer: its request hears nothing,
+    // and its photos wait for the next run, counted afresh.
+    awaiting_ = false;
+    request_.reset();
+    keptThisRun_.clear();
+    startedThisRun_ = 0;
 }
 
 // --- choosing and taking the photo ---
@@ -207,6 +221,7 @@ bool MomentController::startUpload(const QueuedMoment& moment, const QString& pr
     // A run that ends the session on a 401 calls neither callback; once it is gone the queue
     // may move again.
     inFlight_ = run;
+    awaiting_ = bool(run);
     if (!run)
         --startedThisRun_;
     return bool(run);
@@ -226,6 +241,7 @@ Ref<ProjectMissionData> MomentController::missionOf(const QueuedMoment& moment) 
 void MomentController::onUploaded(const QueuedMoment& moment, const QJsonValue& reply)
 {
     inFlight_.reset();
+    awaiting_ = false;
     MomentUploadQueue::remove(moment);
     if (request_ && request_->photos.contains(moment.number)) {
         ++request_->uploaded;
@@ -238,6 +254,7 @@ void MomentController::onUploaded(const QueuedMoment& moment, const QJsonValue& 
 void MomentController::onUploadFailed(const QueuedMoment& moment, const QJsonValue& reply)
 {
     inFlight_.reset();
+    awaiting_ = false;
     if (refusedForGood(reply))
         MomentUploadQueue::remove(moment);
     else

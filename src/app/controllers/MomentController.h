@@ -86,6 +86,7 @@ private:
     void onPicked(const CameraRollExtendedBridge::Images& images);
     void queuePhotos(const QList<QImage>& photos);
 
+    void forgetCutShortRun();
     void uploadNext();
     bool startUpload(const QueuedMoment& moment, const QString& progress);
     platform::Ref<ProjectMissionData> missionOf(const QueuedMoment& moment) const;
@@ -103,6 +104,9 @@ private:
     platform::Weak<IProjectController> projects_;
     std::optional<Request> request_;
     platform::Weak<ServiceFlow> inFlight_;
+    // An upload started and not yet answered; with no run in flight, the session's end cut
+    // the run short.
+    bool awaiting_ = false;
     // Photos this run has tried and kept for a later one, and how many it has sent.
     QSet<int> keptThisRun_;
     int startedThisRun_ = 0;

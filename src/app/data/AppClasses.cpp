@@ -2,6 +2,7 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/AccountFormClasses.h"
+#include "app/screens/ComponentStackClasses.h"
 #include "app/screens/EntryScreenClasses.h"
 #include "app/screens/PasswordAndMobileClasses.h"
 
@@ -9,6 +10,7 @@ void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
+    registerComponentStackClasses();
     registerAccountFormClasses();
     registerPasswordAndMobileScreens();
 }

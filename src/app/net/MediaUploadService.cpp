@@ -28,15 +28,11 @@ bool MediaUploadService::isImage(const QString& path)
 bool MediaUploadService::startUpload(Upload upload)
 {
     upload_ = std::move(upload);
-    addLoadingOverlay({}, upload_.loadingText);
     if (!prepare()) {
         failUnreadable();
         return true;
     }
-    if (callService())
-        return true;
-    removeLoadingOverlay();
-    return false;
+    return callService();
 }
 
 bool MediaUploadService::prepare()
@@ -72,14 +68,14 @@ bool MediaUploadService::callService()
         call->file_name = upload_.kind + QLatin1Char('.') + extensionOf(upload_.path);
         call->file_mime_type = UploadPostHelper::getMIMEType(extensionOf(upload_.path));
     }
-    return remoteServiceExecute(call, uploadMethod(), RemoteServiceBackgroundType::FOREGROUND,
+    // The overlay goes up with every send, a re-send after a failure included.
+    return send(call, uploadMethod(), RemoteServiceBackgroundType::FOREGROUND, upload_.loadingText,
         RemoteServiceCall::BINARY, contentType);
 }
 
 void MediaUploadService::failUnreadable()
 {
     DebugUtils::log(kLogPrefix + kUnreadable + QStringLiteral(" ") + upload_.path);
-    removeLoadingOverlay();
     handleFailure(QJsonObject{{QStringLiteral("error"),
         QJsonObject{{QStringLiteral("message"), kUnreadable},
             {QStringLiteral("code"), RemoteServicesErrorCode::ERROR_UNKNOWN}}}});

@@ -32,9 +32,9 @@ protected:
     static QString extensionOf(const QString& path);
     static bool isImage(const QString& path);
 
-    // Shows the loading overlay, reads or opens the file and sends it. A file that cannot
+    // Reads or opens the file and sends it under the loading overlay. A file that cannot
     // be read ends the run through its failure callback, with an error that says so; a
-    // refused call takes the overlay down and gives false.
+    // refused call shows nothing and gives false.
     bool startUpload(Upload upload);
     virtual QString uploadPath() const = 0;
     virtual QString uploadMethod() const = 0;

@@ -2,14 +2,13 @@
 
 #include <QJsonArray>
 
-#include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
 #include "app/data/ProjectData.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/FacebookPostComposer.h"
 #include "app/net/ServiceValues.h"
+#include "app/net/SocialConnect.h"
 #include "framework/extension/DialogBridge.h"
-#include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/LocalFileUtils.h"
 #include "framework/utils/UploadPostHelper.h"
@@ -308,24 +307,8 @@ void UpdateShareQuotaService::onComplete(const Ref<RemoteServiceCall>& call)
         }
     }
     if (refresh_status && *refresh_status == 0 && !message.isEmpty())
-        offerReconnect(message);
+        social_connect::offerReconnectExpired(message);
     onSuccess(call);
-}
-
-void UpdateShareQuotaService::offerReconnect(const QString& message)
-{
-    if (!DialogBridge::initialized())
-        return;
-    DialogAlertConfig alert;
-    alert.title = QStringLiteral("Token Expired!");
-    alert.message = message + QStringLiteral("\n\nDo you want to reconnect now?");
-    alert.addOption(QStringLiteral("Reconnect"), DialogAlertConfig::STYLE_DEFAULT);
-    alert.addOption(Language::getField(QStringLiteral("global"), QStringLiteral("cancel")),
-        DialogAlertConfig::STYLE_CANCEL);
-    DialogBridge::instance()->addAlert(alert, platform::detached([](int choice) {
-        if (choice == 0)
-            AppReach::screens()->openScreen(RECONNECT_SCREEN, nullptr);
-    }));
 }
 
 // RequestSocialMissionComponentService

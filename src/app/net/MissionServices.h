@@ -135,7 +135,6 @@ class UpdateShareQuotaService : public BaseService
 {
 public:
     static inline const QString CLASS_NAME{QStringLiteral("UpdateShareQuotaService")};
-    static inline const QString RECONNECT_SCREEN{QStringLiteral("SocialConnectorsScreen")};
     using BaseService::BaseService;
     // (project id)
     bool execute(const BuildArguments& values) override;
@@ -145,8 +144,6 @@ protected:
     void onComplete(const platform::Ref<RemoteServiceCall>& call) override;
 
 private:
-    void offerReconnect(const QString& message);
-
     QString project_id_;
     int known_instagram_ = 0;
 };

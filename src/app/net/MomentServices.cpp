@@ -38,13 +38,14 @@ bool GetProjectMomentsService::callService()
 void GetProjectMomentsService::onComplete(const Ref<RemoteServiceCall>& call)
 {
     BaseService::onComplete(call);
-    if (call->success()) {
+    // A reply that is not a list leaves the project's moments as they were.
+    if (call->success() && call->response_data().isArray()) {
         const auto projects = AppStores::projectController();
         const auto project = projects ? projects->getProjectById(project_id_) : nullptr;
         if (project && filter_ == ProjectMomentFilterType::ALL)
-            project->importMoments(loose::array(call->response_data()));
+            project->importMoments(call->response_data().toArray());
         else if (project && filter_ == ProjectMomentFilterType::TOP)
-            project->importMomentsBar(loose::array(call->response_data()));
+            project->importMomentsBar(call->response_data().toArray());
     }
     proceed(call);
 }

@@ -33,3 +33,10 @@ void social_connect::offerReconnect(const Offer& offer)
             openConnectors();
     }));
 }
+
+void social_connect::offerReconnectExpired(const QString& message)
+{
+    offerReconnect(
+        {QStringLiteral("Token Expired!"), message + QStringLiteral("\n\nDo you want to reconnect now?"),
+            QStringLiteral("Reconnect"), DialogAlertConfig::STYLE_DEFAULT});
+}

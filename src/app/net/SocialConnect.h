@@ -20,5 +20,7 @@ struct Offer
 
 // The alert (or, without dialogs, the screen at once when the offer says so).
 void offerReconnect(const Offer& offer);
+// The alert for a lapsed connection, with the server's words above the question.
+void offerReconnectExpired(const QString& message);
 
 } // namespace social_connect

@@ -28,13 +28,6 @@ QString messageOf(const QJsonObject& data)
     return loose::text(data.value(QStringLiteral("message")));
 }
 
-void offerReconnect(const QString& message)
-{
-    social_connect::offerReconnect(
-        {QStringLiteral("Token Expired!"), message + QStringLiteral("\n\nDo you want to reconnect now?"),
-            QStringLiteral("Reconnect"), DialogAlertConfig::STYLE_DEFAULT});
-}
-
 } // namespace
 
 bool SocialShareMissionMediaService::execute(const BuildArguments& values)
@@ -117,7 +110,7 @@ void RefreshSocialShareMissionData::onComplete(const Ref<RemoteServiceCall>& cal
     const auto status = loose::maybeInt32(data.value(QStringLiteral("refresh_status")));
     if (call->success()) {
         if (!message.isEmpty() && status == kConnectionLapsed)
-            offerReconnect(message);
+            social_connect::offerReconnectExpired(message);
         else if (!message.isEmpty() && status == kSharesFound && DialogBridge::initialized())
             DialogBridge::instance()->addToast(message);
         onSuccess(call);
@@ -125,7 +118,7 @@ void RefreshSocialShareMissionData::onComplete(const Ref<RemoteServiceCall>& cal
     }
     // A lapsed connection comes back as a bad request; it is news for the member, not a fault.
     if (call->response_code() == kBadRequestStatus && status == kConnectionLapsed && !message.isEmpty()) {
-        offerReconnect(message);
+        social_connect::offerReconnectExpired(message);
         onSuccess(call);
         return;
     }

@@ -322,6 +322,24 @@ TEST_F(Moments, TheQueueSurvivesARestartAndGoesUpForItsOwnMember)
     EXPECT_EQ(failures, 0);
 }
 
+TEST_F(Moments, AnUploadCutShortByAnExpiredSignInTellsNobodyAndWaitsForTheNextRun)
+{
+    addMoment();
+    pickFromGallery();
+    ASSERT_EQ(addMomentFlow.count(), 1);
+    // The server turns the sign-in down: the session ends and the run goes without a word.
+    addMomentFlow.runs->clear();
+    EXPECT_FALSE(moments->uploading());
+
+    moments->uploadPending();
+    ASSERT_EQ(addMomentFlow.count(), 1);
+    EXPECT_EQ(addMomentFlow.values(0).value<QString>(2), QStringLiteral("1 of 1")) << "counted afresh";
+    succeed(addMomentFlow, R"({"id": 812})");
+    EXPECT_TRUE(ids.isEmpty()) << "the request ended with the session";
+    EXPECT_EQ(failures, 0);
+    EXPECT_TRUE(queueFolder().isEmpty());
+}
+
 TEST_F(Moments, StrayFilesInTheQueueAreNeverSent)
 {
     LocalFileUtils::saveString(QStringLiteral("cache/moments/Thumbs.db"), QStringLiteral("x"));

@@ -82,6 +82,22 @@ TEST_F(MomentServices, AFailedTopListFailsTheRunQuietlyAndAsksNoMore)
     EXPECT_FALSE(alert());
 }
 
+TEST_F(MomentServices, AMomentListReplyThatIsNoListLeavesTheListsAsTheyWere)
+{
+    runFlow(QStringLiteral("getAllMoments"), BuildArguments::of(kProject, ProjectMomentFilterType::TOP));
+    ASSERT_TRUE(project(kProject)->moments_bar && project(kProject)->moments);
+    const auto bar = *project(kProject)->moments_bar;
+    const auto gallery = *project(kProject)->moments;
+    ASSERT_FALSE(gallery.isEmpty());
+
+    demo.addFault({Fault::Kind::Fail, "GET", "projects/101/moments", 200, R"({"message": "Back soon"})"});
+    runFlow(QStringLiteral("getAllMoments"), BuildArguments::of(kProject, ProjectMomentFilterType::TOP));
+    EXPECT_EQ(ended.successes, 1);
+    EXPECT_EQ(demo.requestsTo("projects/101/moments").size(), 4u);
+    EXPECT_EQ(*project(kProject)->moments_bar, bar);
+    EXPECT_EQ(*project(kProject)->moments, gallery);
+}
+
 TEST_F(MomentServices, APictureIsUploadedUnderValueAsAnImageAndAVideoIsStreamedAsOne)
 {
     runFlow(QStringLiteral("addMoment"),
@@ -129,6 +145,23 @@ TEST_F(MomentServices, ARefusedUploadShowsNothingAndAnUnreadableFileFailsTheRun)
     EXPECT_TRUE(demo.requestsTo("projects/101/moments/upload").empty());
 }
 
+TEST_F(MomentServices, AnUploadSentAgainAfterALostConnectionShowsItsOverlayAgain)
+{
+    const QString picture = savePicture(QStringLiteral("cache/moments/0_upload.jpg"));
+    demo.addFault({Fault::Kind::Drop, "POST", "projects/101/moments/upload", 200, {}, {}, 1});
+    runFlow(QStringLiteral("addMoment"), BuildArguments::of(picture, kProject, QStringLiteral("1 of 1")));
+    ASSERT_TRUE(alert());
+    EXPECT_FALSE(spinning());
+
+    alert()->choose(0);
+    EXPECT_TRUE(spinning()) << "the member waits for the upload sent again";
+    EXPECT_EQ(spinnerText(), QStringLiteral("Uploading 1 of 1"));
+    waitUntilSettled();
+    EXPECT_EQ(ended.successes, 1);
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(demo.requestsTo("projects/101/moments/upload", "POST").size(), 2u);
+}
+
 TEST_F(MomentServices, IdsFromTheServerArePercentEncodedInPaths)
 {
     runFlow(QStringLiteral("deleteMoment"), BuildArguments::of(kProject, QStringLiteral("../users")));
@@ -161,7 +194,7 @@ TEST_F(MomentServices, AFacebookShareHandsOverItsPayloadAndAnEmptyCommentGoesAsN
     EXPECT_EQ(share->moment_id, moment->id);
     EXPECT_FALSE(share->api_payload->url.isEmpty());
     EXPECT_FALSE(share->api_payload->title.isEmpty());
-    EXPECT_TRUE(ShareHandOver::tokenValid(ended.data) || !ShareHandOver::tokenValid(ended.data));
+    EXPECT_TRUE(ShareHandOver::tokenValid(ended.data)) << "the demo member's Facebook connection holds";
 
     runFlow(QStringLiteral("resolveMomentShareFacebook"), BuildArguments::of(share));
     ASSERT_EQ(ended.successes, 1);
@@ -328,6 +361,53 @@ TEST_F(MomentServices, ARefreshReportingALapsedConnectionOffersToReconnectAndSuc
         QStringLiteral("refreshSocialShareMissionData"), BuildArguments::of(QStringLiteral("1003"), 21, 2));
     EXPECT_EQ(dialogs->toasts, QStringList{QStringLiteral("We found 1 new Instagram share.")});
     EXPECT_EQ(ended.successes, 1);
+}
+
+// What the project's share counts tell the member: news of shares as a toast (only along
+// with the counts), a lapsed connection as the offer to reconnect (with or without them).
+TEST_F(MomentServices, ShareCountsTellOfNewSharesAndOfALapsedConnection)
+{
+    struct Case
+    {
+        const char* reply;
+        const char* toast;
+        bool reconnect;
+    };
+    const std::vector<Case> cases{
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 1, "message": "2 new shares"}})",
+            "2 new shares", false},
+        {R"({"data": {"refresh_status": 1, "message": "2 new shares"}})", nullptr, false},
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 1, "message": ""}})", nullptr,
+            false},
+        {R"({"data": {"refresh_status": 0, "message": "Your Instagram connection has expired."}})", nullptr,
+            true},
+        {R"({"data": {"items_shared": {"instagram": 4}, "refresh_status": 2, "message": "Hello"}})", "Hello",
+            false},
+    };
+    for (const auto& c : cases) {
+        demo.clearFaults();
+        demo.addFault({Fault::Kind::Fail, "GET", "projects/101/shares", 200, c.reply});
+        dialogs->toasts.clear();
+        runFlow(QStringLiteral("updateShareQuota"), BuildArguments::of(101));
+        EXPECT_EQ(ended.successes, 1) << c.reply;
+        EXPECT_EQ(dialogs->toasts, c.toast ? QStringList{QString::fromUtf8(c.toast)} : QStringList())
+            << c.reply;
+        ASSERT_EQ(bool(alert()), c.reconnect) << c.reply;
+        if (c.reconnect) {
+            EXPECT_EQ(alert()->alert.title, QStringLiteral("Token Expired!"));
+            EXPECT_EQ(alert()->alert.message,
+                QStringLiteral("Your Instagram connection has expired.\n\nDo you want to reconnect now?"));
+            EXPECT_EQ(alert()->alert.options[0].label, QStringLiteral("Reconnect"));
+            alert()->choose(0);
+            EXPECT_TRUE(framework_test::runUntil(
+                [&] {
+                    framework_test::stepFrames(1);
+                    return manager->getCurrentScreenName() == QStringLiteral("SocialConnectorsScreen");
+                },
+                3000));
+        }
+    }
+    EXPECT_EQ(project(kProject)->share_data->instagram, 4);
 }
 
 TEST_F(MomentServices, APostWithoutWordsSendsNullAndASessionEndClosesEveryComposer)

@@ -207,6 +207,24 @@ TEST_F(Layers, AFadingBackgroundIsNoLongerTheCurrentOne)
     EXPECT_EQ(again->quad()->alpha(), 1);
 }
 
+// A colour screen followed by one on art: the colour fades out and frees what it drew, not
+// the art that shows beneath it.
+TEST_F(Layers, ABackgroundThatFadesOutLeavesTheNextOnesPictureDrawn)
+{
+    auto document = testManifest();
+    auto section = document.value(QStringLiteral("background")).toObject();
+    section.insert(QStringLiteral("fade_frames"), 4);
+    document.insert(QStringLiteral("background"), section);
+    manager(document);
+
+    manager().showBackground(1);
+    auto art = manager().showBackground(4);
+    framework_test::stepFrames(tweenSteps(4) + 1);
+    ASSERT_EQ(manager().background_layer()->numChildren(), 1);
+    ASSERT_TRUE(art->canvas());
+    EXPECT_FALSE(art->canvas()->texture()->disposed());
+}
+
 TEST_F(Layers, ArtIsStretchedCroppedOrFittedToTheScreen)
 {
     app->viewport_size = QSizeF(1242, 2208);

@@ -26,7 +26,8 @@ CustomComponent::CustomComponent(const QJsonObject& values)
 platform::Ref<CustomComponent> CustomComponent::createInGroup(const QString& classPath, QJsonObject values,
     const QString& group_name, const platform::Ref<ValueObject>& value_object)
 {
-    values.insert(QStringLiteral("group_name"), group_name);
+    if (!group_name.isEmpty())
+        values.insert(QStringLiteral("group_name"), group_name);
     struct Handover
     {
         platform::Ref<ValueObject> previous;

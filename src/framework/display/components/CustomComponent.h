@@ -24,8 +24,8 @@ public:
     const platform::Ref<ValueObject>& value_object() const { return value_object_; }
 
     // Makes the class registered under classPath for a screen's group: the component holds
-    // value_object from its own constructor on, and finds group_name among its values.
-    // Null when no class is registered under that path.
+    // value_object from its own constructor on, and finds group_name among its values (none
+    // when it is empty). Null when no class is registered under that path.
     static platform::Ref<CustomComponent> createInGroup(const QString& classPath, QJsonObject values,
         const QString& group_name, const platform::Ref<ValueObject>& value_object);
 

@@ -11,6 +11,7 @@
 #include "framework/display/menu/OrvelMenuController.h"
 #include "framework/settings/ColorPreset.h"
 #include "framework/settings/Language.h"
+#include "framework/utils/DebugUtils.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Trace.h"
@@ -201,8 +202,13 @@ double OrvelMenu::panelWidth() const
 
 Ref<platform::DisplayObject> OrvelMenu::makePart(const AssetName& asset, const QString& sequence)
 {
-    if (asset.isClassPath())
-        return MenuViewRegistry::create(asset.text);
+    if (asset.isClassPath()) {
+        auto made = MenuViewRegistry::create(asset.text);
+        if (!made)
+            DebugUtils::log(QStringLiteral("OrvelMenu :: no view is registered as '") + asset.text
+                + QStringLiteral("'; skipped"));
+        return made;
+    }
     if (!asset.isSymbol())
         return nullptr;
     const auto pack = getTexturePackBySequence(sequence);
@@ -236,7 +242,11 @@ void OrvelMenu::addButtons()
         const auto button = std::dynamic_pointer_cast<OrvelButton>(body_->childAt(i));
         if (!button)
             continue;
-        if (auto badge = MenuViewRegistry::create(*overlay)) {
+        auto badge = MenuViewRegistry::create(*overlay);
+        if (!badge)
+            DebugUtils::log(QStringLiteral("OrvelMenu :: no view is registered as '") + *overlay
+                + QStringLiteral("'; skipped"));
+        if (badge) {
             const QPointF corner = button->bounds(body_.get()).topLeft();
             badge->setPosition(corner.x(), corner.y());
             badge->setTouchable(false);

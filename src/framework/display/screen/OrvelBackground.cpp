@@ -40,10 +40,19 @@ double centredOffset(double area, double size)
     return std::floor((area - size) / 2 + kScalingNoise);
 }
 
+// Each background draws into a section of its own: one that fades out frees its own art as
+// it goes, never that of the one that replaces it.
+int nextSection()
+{
+    static int counter = 0;
+    return counter++;
+}
+
 } // namespace
 
 OrvelBackground::OrvelBackground(int id, bool matchTaskBar)
-    : id_(id)
+    : DisplayItem(nextSection())
+    , id_(id)
     , matchTaskBar_(matchTaskBar)
 { }
 

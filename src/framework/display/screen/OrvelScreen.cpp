@@ -20,6 +20,7 @@
 #include "framework/extension/Analytics.h"
 #include "framework/settings/ColorPreset.h"
 #include "framework/settings/Language.h"
+#include "framework/utils/DebugUtils.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/Clip.h"
 #include "platform/base/Loose.h"
@@ -350,6 +351,9 @@ bool OrvelScreen::addComponents(const QString& group_name, const Ref<Container>&
         Ref<DisplayObject> made;
         if (item.asset.isClassPath()) {
             made = CustomComponent::createInGroup(item.asset.text, item.values, group_name, shared);
+            if (!made)
+                DebugUtils::log(kPrefix + QStringLiteral("no component is registered as '") + item.asset.text
+                    + QStringLiteral("' (group '") + group_name + QStringLiteral("'); skipped"));
         } else if (const auto pack = getTexturePackBySequence(item.asset.text)) {
             made = pack->getImage(item.asset.text);
         }
