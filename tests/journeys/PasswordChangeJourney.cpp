@@ -45,7 +45,8 @@ protected:
     Ref<InputTextField> current() const { return screen()->itf3(); }
     void fill(const Ref<InputTextField>& field, const QString& text)
     {
-        field->native_field()->setText(QString());
+        // Back to its placeholder, as a field the member has not typed into shows.
+        field->native_field()->setText(field->default_text());
         if (!text.isEmpty())
             typeInto(field, text);
     }
