@@ -1,5 +1,5 @@
-// A new member joins, asks for a second code, activates and lands; a member mistypes the
-// password, then signs in and lands. Through the real screens against the stand-in server.
+// From the welcome screen a new member joins, asks for a second code, activates and lands; a member mistypes
+// the password, then signs in and lands. Through the real screens against the stand-in server.
 #include "AppJourney.h"
 
 #include "app/controllers/AppReach.h"
@@ -40,7 +40,8 @@ protected:
 TEST_F(AccountJourney, ANewMemberRegistersAsksForANewCodeActivatesAndLands)
 {
     const QString email = QStringLiteral("jo.baker@example.org");
-    open(QStringLiteral("RegisterScreen"));
+    open(QStringLiteral("WelcomeScreen"));
+    ASSERT_TRUE(tap(QStringLiteral("Register")));
     auto join = shown<RegisterScreen>(QStringLiteral("RegisterScreen"));
     ASSERT_TRUE(join);
     fill(*join->itf1(), email);
@@ -80,7 +81,8 @@ TEST_F(AccountJourney, ANewMemberRegistersAsksForANewCodeActivatesAndLands)
 
 TEST_F(AccountJourney, AMemberMistypesThePasswordThenSignsInAndLandsOnTheirProjects)
 {
-    open(QStringLiteral("LoginScreen"));
+    open(QStringLiteral("WelcomeScreen"));
+    ASSERT_TRUE(tap(QStringLiteral("Login")));
     auto login = shown<LoginScreen>(QStringLiteral("LoginScreen"));
     ASSERT_TRUE(login);
     fill(*login->itf1(), kMaya);

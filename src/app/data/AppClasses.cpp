@@ -10,7 +10,7 @@ void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
-    registerComponentStackClasses();
     registerAccountFormClasses();
+    registerComponentStackClasses();
     registerPasswordAndMobileScreens();
 }
