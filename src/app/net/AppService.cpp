@@ -3,6 +3,7 @@
 #include <QtNumeric>
 #include <limits>
 
+#include "app/net/ServiceValues.h"
 #include "framework/utils/DebugUtils.h"
 #include "platform/base/Loose.h"
 
@@ -43,10 +44,8 @@ bool AppService::flagArg(const BuildArguments& values, std::size_t index, bool f
 {
     if (!values.has(index))
         return fallback;
-    const auto json = values.value<QJsonValue>(index, QJsonValue(QJsonValue::Undefined));
-    if (!json.isUndefined())
-        return platform::loose::truth(json, fallback);
-    return values.value<bool>(index, fallback);
+    // A truth value, a number or a text such as "true", as the caller holds it.
+    return platform::loose::truth(service_values::json(values, index), fallback);
 }
 
 bool AppService::callService()

@@ -73,6 +73,13 @@ std::optional<ServiceRequest> HelpListService::request(const BuildArguments&)
 
 void HelpListService::apply(const QJsonValue& reply)
 {
+    // The topics come as a list; anything else (an unreadable reply arrives as an empty
+    // object) would leave the member with no help at all.
+    if (!reply.isArray()) {
+        DebugUtils::log(
+            CLASS_NAME + QStringLiteral(" :: the reply held no list; the store keeps what it had"));
+        return;
+    }
     if (const auto help = AppStores::helpController())
         help->importListFromAPI(reply);
 }
@@ -130,10 +137,11 @@ void HelpOverlayReadService::apply(const QJsonValue&)
 
 std::optional<ServiceRequest> HelpOverlayGlobalActionService::request(const BuildArguments& values)
 {
-    viewed_ = flagArg(values, 0);
+    markAsViewed_ = flagArg(values, 0);
     const auto text = [](bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); };
     return ServiceRequest::put(QStringLiteral("help/overlays"),
-        QJsonObject{{QStringLiteral("viewed"), text(viewed_)}, {QStringLiteral("unviewed"), text(!viewed_)}})
+        QJsonObject{{QStringLiteral("viewed"), text(markAsViewed_)},
+            {QStringLiteral("unviewed"), text(!markAsViewed_)}})
         .in(Kind::BACKGROUND_OVERRIDE);
 }
 
@@ -142,7 +150,7 @@ void HelpOverlayGlobalActionService::apply(const QJsonValue&)
     const auto onboarding = AppStores::onboardingController();
     if (!onboarding)
         return;
-    if (viewed_)
+    if (markAsViewed_)
         onboarding->markAsRead();
     else
         onboarding->markAsUnread();

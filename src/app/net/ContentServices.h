@@ -104,7 +104,7 @@ protected:
     void apply(const QJsonValue& reply) override;
 
 private:
-    bool viewed_ = false;
+    bool markAsViewed_ = false;
 };
 
 // (in the background = false): every tier of every achievement.

@@ -6,7 +6,9 @@
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
 #include "app/data/QuilloryUserData.h"
+#include "app/net/AppService.h"
 #include "app/net/ServiceValues.h"
+#include "framework/utils/DebugUtils.h"
 #include "platform/base/Loose.h"
 
 using platform::Ref;
@@ -41,6 +43,14 @@ QString kindFrom(const BuildArguments& values, std::size_t index)
 {
     const QString kind = service_values::text(values, index);
     return kind.isEmpty() ? RemoteServiceBackgroundType::FOREGROUND : kind;
+}
+
+bool holdsPoints(const QJsonObject& reply)
+{
+    for (const char* key : {"mission_points", "completion_bonus", "share_points", "total_kv"})
+        if (reply.contains(QLatin1String(key)))
+            return true;
+    return false;
 }
 
 // The reply with update_flag set on it (an error reply keeps its error).
@@ -155,10 +165,17 @@ void ProjectItemService::onComplete(const Ref<RemoteServiceCall>& call)
         onFailure(call);
         return;
     }
-    const QJsonValue reply = call->response_data();
-    // A project the store does not hold stays out of it: the list brings projects in.
-    if (const auto project = storedProject(QString::number(project_id_)); project && reply.isObject())
-        project->importFromObject(reply.toObject(), status_);
+    const QString id = QString::number(project_id_);
+    const QJsonObject reply = call->response_data().toObject();
+    // A project the store does not hold stays out of it: the list brings projects in. A
+    // reply that is not this project (an unreadable one arrives empty) is not imported: it
+    // would blank the stored record, its id included.
+    if (const auto project = storedProject(id)) {
+        if (loose::text(reply.value(QStringLiteral("id"))) == id)
+            project->importFromObject(reply, status_);
+        else
+            DebugUtils::log(CLASS_NAME + QStringLiteral(" :: the reply was not project ") + id);
+    }
     handOn(call, BuildArguments::of(project_id_, kind_));
 }
 
@@ -241,7 +258,7 @@ bool ProjectActionService::execute(const BuildArguments& values)
     if (!project_)
         return false;
     payload = QJsonObject{{QStringLiteral("state"),
-        values.value<bool>(1) ? QStringLiteral("APPLY") : QStringLiteral("REJECT")}};
+        AppService::flagArg(values, 1) ? QStringLiteral("APPLY") : QStringLiteral("REJECT")}};
     return callService();
 }
 
@@ -298,8 +315,8 @@ bool GetProjectPointsService::execute(const BuildArguments& values)
     payload.reset();
     project_id_ = service_values::text(values, 0);
     if (project_id_.isEmpty()) {
-        if (const auto ids = service_values::textList(values, 1))
-            remaining_ = *ids;
+        if (const auto project_ids = service_values::textList(values, 1))
+            remaining_ = *project_ids;
         else if (const auto store = AppStores::projectController())
             remaining_ = store->getAllProjectIds().value_or(QStringList());
         if (remaining_.isEmpty())
@@ -325,8 +342,12 @@ void GetProjectPointsService::onComplete(const Ref<RemoteServiceCall>& call)
         return;
     }
     const auto store = AppStores::projectController();
-    if (store && storedProject(project_id_)) {
-        QJsonObject entry = call->response_data().toObject();
+    QJsonObject entry = call->response_data().toObject();
+    // A reply with none of the figures (an unreadable one arrives empty) would zero them.
+    if (!holdsPoints(entry))
+        DebugUtils::log(
+            CLASS_NAME + QStringLiteral(" :: the reply held no points for project ") + project_id_);
+    else if (store && storedProject(project_id_)) {
         entry.insert(QStringLiteral("project_id"), project_id_);
         if (store->importAllProjectPoints(QJsonArray{entry}))
             update_flag_ = true;

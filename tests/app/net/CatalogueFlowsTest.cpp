@@ -55,3 +55,23 @@ TEST_F(CatalogueFlows, TheSlideMenuStartsAFlowByName)
     EXPECT_EQ(ended.successes + ended.failures, 0) << "a menu run has no callbacks";
     EXPECT_FALSE(alert());
 }
+
+TEST_F(CatalogueFlows, ARefreshOfAChangedProjectRunsEveryStepForTheProjectItWasStartedWith)
+{
+    signInDemoMember();
+    demo.addFault({Fault::Kind::Fail, "GET", "projects/103/update", 200, R"({"update_required":true})"});
+    ASSERT_TRUE(start(ServiceFlowMap::REFRESH_DATA, BuildArguments::of(QStringLiteral("103"))));
+    waitUntilIdle();
+    EXPECT_EQ(ended.successes, 1);
+    EXPECT_FALSE(alert());
+    EXPECT_FALSE(spinning());
+
+    std::vector<std::string> targets;
+    for (const auto& request : demo.requests())
+        targets.push_back(request.target);
+    EXPECT_EQ(targets,
+        (std::vector<std::string>{"/api/projects/103/update", "/api/users", "/api/news", "/api/projects",
+            "/api/messages?project=0", "/api/projects", "/api/projects/103", "/api/missions?project=103"}));
+    ASSERT_TRUE(projects->getProjectById(QStringLiteral("103")));
+    EXPECT_TRUE(projects->getProjectById(QStringLiteral("103"))->missions);
+}

@@ -64,6 +64,60 @@ TEST_F(ProjectServices, MissionListChainRefreshesOneProjectAndItsMissions)
     EXPECT_EQ(project->missions->size(), 3);
 }
 
+TEST_F(ProjectServices, AProjectNoStatusListsIsRefreshedWithItsStatusKept)
+{
+    loadProjects();
+    registerFlow<GetProjectStatusService, ProjectItemService>("GetMissionList");
+    const auto project = projects->getProjectById("102");
+    const QString status = project->status;
+    project->name = "stale";
+    server.addFault({Fault::Kind::Fail, "GET", "projects", 200,
+        R"({"data":{"active":[{"id":101}],"applied":"x"}})", {}, 1});
+    ASSERT_EQ(run("GetMissionList", BuildArguments::of(102)).successes, 1);
+    EXPECT_EQ(project->name, "Kestrel Running: Run the City");
+    EXPECT_EQ(project->status, status);
+    EXPECT_EQ(project->status_group(), "active");
+}
+
+TEST_F(ProjectServices, AnUnreadableOrStrayReplyNeverBlanksAProjectOrItsPoints)
+{
+    loadProjects();
+    registerFlow<GetProjectStatusService, ProjectItemService>("GetMissionList");
+    registerFlow<GetProjectPointsService>("getProjectPoints");
+    const auto project = projects->getProjectById("102");
+    const QString name = project->name;
+    for (const char* body : {"not json at all", "null", R"({"id":103,"name":"Another project"})"}) {
+        SCOPED_TRACE(body);
+        server.addFault({Fault::Kind::Fail, "GET", "projects/102", 200, body, {}, 1});
+        EXPECT_EQ(run("GetMissionList", BuildArguments::of(102)).successes, 1);
+        EXPECT_EQ(projects->getProjectById("102"), project) << "still found by its id";
+        EXPECT_EQ(project->name, name);
+    }
+
+    project->set_project_points(321);
+    project->share_points = 12;
+    server.addFault({Fault::Kind::Fail, "GET", "projects/102/points", 200, "null", {}, 1});
+    const Ended ended = run("getProjectPoints", BuildArguments::of(QStringLiteral("102")));
+    ASSERT_EQ(ended.successes, 1);
+    EXPECT_EQ(ended.object().value("update_flag"), false);
+    EXPECT_EQ(project->project_points(), 321);
+    EXPECT_EQ(project->share_points, 12);
+}
+
+TEST_F(ProjectServices, TheProjectListWaitsLongerThanOtherCalls)
+{
+    registerFlow<ProjectListService>("GetProjectList");
+    framework_test::ManualClock clock;
+    RemoteService::set_request_timeout(5000);
+    server.addFault({Fault::Kind::Stall, "GET", "projects", 200, {}, std::chrono::milliseconds(1500), 1});
+    Ended ended;
+    ASSERT_TRUE(start("GetProjectList", ended));
+    clock.advance(45000);
+    ASSERT_TRUE(waitFor(ended));
+    EXPECT_EQ(ended.successes, 1) << "answered after 45 seconds";
+    EXPECT_GT(projects->getTotalProjects(), 0);
+}
+
 TEST_F(ProjectServices, ProjectStatusStepFindsItsProjectInTheRunsFirstValue)
 {
     loadProjects();
@@ -125,6 +179,14 @@ TEST_F(ProjectServices, ApplyingSendsTheStateAndKeepsTheSurveyAddressWithTheMemb
     ASSERT_EQ(run("actionProject", BuildArguments::of(project, false)).successes, 1);
     EXPECT_EQ(sent("projects/105", "PUT").back().field("state"), "REJECT");
     EXPECT_TRUE(project->survey_url.endsWith("webtoken42"));
+
+    // The choice reads the same however the view holds it.
+    for (const BuildArguments& values :
+        {BuildArguments::of(project, 1), BuildArguments::of(project, QStringLiteral("true")),
+            BuildArguments::of(project, QJsonValue(true))}) {
+        ASSERT_EQ(run("actionProject", values).successes, 1);
+        EXPECT_EQ(sent("projects/105", "PUT").back().field("state"), "APPLY");
+    }
 }
 
 TEST_F(ProjectServices, PointsRaiseTheUpdateFlagOnlyWhenAFigureChanged)

@@ -171,10 +171,13 @@ TEST_F(ContentServices, ListsReachTheirStoresAndAReplyWithoutAListKeepsWhatTheyH
         demo.clearFaults();
         demo.addFault({Fault::Kind::Rubbish, "GET", "news", 200, body});
         demo.addFault({Fault::Kind::Rubbish, "GET", "achievements", 200, body});
+        demo.addFault({Fault::Kind::Rubbish, "GET", "help", 200, body});
         EXPECT_EQ(run(QStringLiteral("GetNewsList")).successes, 1);
         EXPECT_EQ(run(QStringLiteral("getAchievements"), BuildArguments::of(true)).successes, 1);
+        EXPECT_EQ(run(QStringLiteral("helpList")).successes, 1);
         EXPECT_EQ(news->getTotal(), 7);
         EXPECT_EQ(achievements->getTotalAchievements(), tiers);
+        EXPECT_EQ(help->length(), 6) << "the help topics stay";
     }
 }
 

@@ -1,0 +1,82 @@
+// The app's own data files stay readable as a whole: a JSON reader keeps only one of two
+// equal keys, so a manifest with a section written twice would lose one of them quietly;
+// the language file must stay well-formed.
+#include <QDomDocument>
+#include <QFile>
+#include <QJsonDocument>
+#include <QSet>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAsset(const char* relative)
+{
+    QFile file(QStringLiteral(APP_ASSETS_DIR "/") + QString::fromLatin1(relative));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
+    return file.readAll();
+}
+
+// Walks the JSON text and reports each key that an object holds twice, with its path.
+QStringList repeatedKeys(const QByteArray& text)
+{
+    QStringList repeated;
+    struct Level
+    {
+        bool object;
+        QSet<QString> keys;
+        QString path;
+    };
+    QList<Level> levels;
+    QString lastString;
+    bool expectKey = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            QByteArray raw;
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\')
+                    raw += text[i++];
+                raw += text[i];
+            }
+            lastString = QString::fromUtf8(raw);
+            if (expectKey && !levels.isEmpty() && levels.last().object) {
+                Level& level = levels.last();
+                if (level.keys.contains(lastString))
+                    repeated << level.path + QLatin1Char('/') + lastString;
+                level.keys.insert(lastString);
+                expectKey = false;
+            }
+        } else if (c == '{' || c == '[') {
+            const QString parent = levels.isEmpty() ? QString() : levels.last().path;
+            levels.append(
+                {c == '{', {}, levels.isEmpty() ? QString() : parent + QLatin1Char('/') + lastString});
+            expectKey = c == '{';
+        } else if (c == '}' || c == ']') {
+            if (!levels.isEmpty())
+                levels.removeLast();
+        } else if (c == ',') {
+            expectKey = !levels.isEmpty() && levels.last().object;
+        }
+    }
+    return repeated;
+}
+
+} // namespace
+
+TEST(AssetFiles, TheManifestIsValidJsonWithNoKeyWrittenTwice)
+{
+    const QByteArray text = readAsset("lib/manifest.json");
+    QJsonParseError error;
+    QJsonDocument::fromJson(text, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    EXPECT_EQ(repeatedKeys(text), QStringList());
+    EXPECT_EQ(repeatedKeys(R"({"a": {"b": 1, "c": [{"b": 2}]}, "a": 3})"), QStringList{"/a"});
+}
+
+TEST(AssetFiles, TheLanguageFileIsWellFormed)
+{
+    QDomDocument document;
+    QString error;
+    EXPECT_TRUE(document.setContent(readAsset("lib/xml/lang_en.xml"), &error)) << error.toStdString();
+}
