@@ -1,5 +1,7 @@
 #include "app/screens/AccountFormController.h"
 
+#include "app/controllers/ApplicationController.h"
+#include "app/controllers/BehaviourController.h"
 #include "app/screens/AccountFormScreen.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
@@ -9,12 +11,6 @@
 #include "framework/extension/DialogBridge.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
-
-#if __has_include("app/controllers/BehaviourController.h")
-#include "app/controllers/ApplicationController.h"
-#include "app/controllers/BehaviourController.h"
-#define QUILLORY_HAS_BEHAVIOUR_CONTROLLER 1
-#endif
 
 using platform::Ref;
 
@@ -108,11 +104,7 @@ void AccountFormController::runFlow(
 
 void AccountFormController::enterApp(bool new_user)
 {
-#ifdef QUILLORY_HAS_BEHAVIOUR_CONTROLLER
     if (const auto app = ApplicationController::instance())
         if (const auto& behaviour = app->behaviourController())
             behaviour->authenticationEntry(new_user);
-#else
-    DebugUtils::log(className(), QStringLiteral(":: no landing for a signed-in member, new:"), new_user);
-#endif
 }
