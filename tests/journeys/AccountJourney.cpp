@@ -9,6 +9,7 @@
 
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
+#include "app/controllers/ApplicationController.h"
 #include "app/data/AppClasses.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/AccountFormScreen.h"
@@ -103,16 +104,12 @@ void AccountJourney::SetUp()
     }();
     (void)registered;
     setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
-    startFramework();
-    useTexts();
-
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
     options.console = [this](const std::string& line) { console.push_back(line); };
     ASSERT_TRUE(server.start(options));
-    RemoteService::init(QString::fromStdString(server.gatewayUrl()));
-    // Frames run the clock much faster than the wire: a slow reply must not time out.
-    RemoteService::set_request_timeout(3600000);
+    startFramework();
+    useTexts();
 
     NativeApplicationUtils::setDescriptorProvider(detached([] {
         return QStringLiteral("<application><id>app.quillory</id><extensions><extensionID>%1</extensionID>"
@@ -126,8 +123,22 @@ void AccountJourney::SetUp()
         return make<SoundPlayback>();
     });
 
-    AppReach::setUserController(users_);
     registerAppClasses();
+    startApp();
+}
+
+// The app's own start-up: its stores and controllers, the status call, the stored member
+// and the first screen.
+void AccountJourney::startApp()
+{
+    ApplicationController::init();
+    ASSERT_TRUE(framework_test::runUntil([&] {
+        frame();
+        return !currentScreen().isEmpty() && !manager_->navigating();
+    }));
+    waitUntilIdle();
+    // Frames run the clock much faster than the wire: a slow reply must not time out.
+    RemoteService::set_request_timeout(3600000);
 }
 
 // The framework as the program starts it, from the app's manifest, on a stage the size of
@@ -140,14 +151,15 @@ void AccountJourney::startFramework()
     DebugUtils::reset();
     QDomDocument configuration;
     configuration.setContent(QStringLiteral(R"(<data>
-  <values><value name="environment">test</value></values>
+  <values><value name="environment">test</value><value name="test_gateway">%1</value></values>
   <assets/>
   <application>
     <base_width>1242</base_width>
     <base_height>2208</base_height>
     <api_enabled>true</api_enabled>
   </application>
-</data>)"));
+</data>)")
+                                 .arg(QString::fromStdString(server.gatewayUrl())));
     auto stage = make<NativeStage>();
     stage->stageWidth = stage->fullScreenWidth = testing_support::TestScene::kWidth;
     stage->stageHeight = stage->fullScreenHeight = testing_support::TestScene::kHeight;
@@ -165,6 +177,7 @@ void AccountJourney::startFramework()
 
 void AccountJourney::TearDown()
 {
+    ApplicationController::reset();
     ServiceFlow::clearLibrary();
     RemoteService::reset();
     server.stop();
@@ -243,6 +256,16 @@ void AccountJourney::openWith(const QString& screen, const QStringList& behind)
         manager_->setLastScreen(name);
     manager_->addScreenByName(screen, QStringList{QStringLiteral("none")});
     ASSERT_TRUE(waitForScreen(screen));
+}
+
+void AccountJourney::openStillFading(const QString& screen)
+{
+    manager_->addScreenByName(screen, QStringList{QStringLiteral("fade")});
+    ASSERT_TRUE(framework_test::runUntil([&] {
+        frame();
+        const auto view = form();
+        return view && manager_->getCurrentScreenName() == screen && view->stage() && view->alpha() > 0;
+    }));
 }
 
 QString AccountJourney::currentScreen() const

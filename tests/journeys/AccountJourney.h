@@ -62,6 +62,9 @@ protected:
     void frame();
     // Steps frames until the screens rest and every reply that is due has arrived.
     void settle(int frames = 30);
+    // Opens the screen with a fade and stops as soon as it stands on the stage, before its
+    // entry has ended and its native fields are there.
+    void openStillFading(const QString& screen);
     // Runs until the named screen is shown and resting; false after a while.
     bool waitForScreen(const QString& name);
     // Runs until no call is in flight.
@@ -88,11 +91,11 @@ protected:
 
 private:
     void startFramework();
+    void startApp();
 
     framework_test::ManualClock clock_;
     std::shared_ptr<FakeApplication> app_ = FakeApplication::install();
     platform::Ref<ScreenManager> manager_;
-    platform::Ref<UserController> users_ = platform::make<UserController>();
     platform::Ref<QuilloryUserData> member_;
     platform::ScriptedDialogs* dialogs_ = nullptr;
 };

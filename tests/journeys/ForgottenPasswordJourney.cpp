@@ -91,8 +91,7 @@ TEST_F(ForgottenPassword, AnAddressThatCannotBeSentIsMarkedAndSaysWhy)
 
 TEST_F(ForgottenPassword, ATapBeforeTheFieldIsReadyReportsCode100)
 {
-    manager().addScreenByName(QStringLiteral("ForgotPasswordScreen"), QStringList{QStringLiteral("fade")});
-    settle(1);
+    openStillFading(QStringLiteral("ForgotPasswordScreen"));
     ASSERT_TRUE(screen());
     ASSERT_FALSE(email()->native_field());
     ASSERT_TRUE(scene().tapText(kSend));

@@ -103,8 +103,7 @@ TEST_F(MobileNumber, ChangingWithoutANumberOnFileLeavesItsPlaceEmpty)
 TEST_F(MobileNumber, ANumberWithLettersIsMarkedAndATapBeforeTheFieldIsReadyReportsCode100)
 {
     join();
-    manager().addScreenByName(QStringLiteral("ChangeMobileScreen"), QStringList{QStringLiteral("fade")});
-    settle(1);
+    openStillFading(QStringLiteral("ChangeMobileScreen"));
     ASSERT_TRUE(scene().tapText(QStringLiteral("UPDATE NUMBER")));
     settle(2);
     ASSERT_TRUE(alert());

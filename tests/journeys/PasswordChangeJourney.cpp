@@ -6,7 +6,6 @@
 #include "app/screens/ForgotPasswordScreen.h"
 #include "app/screens/MobileNumberScreens.h"
 #include "framework/services/remote/RemoteService.h"
-#include "framework/utils/DebugUtils.h"
 #include "platform/native/AppLifecycle.h"
 #include "platform/native/NativeTextField.h"
 
@@ -72,13 +71,8 @@ protected:
     // the dashboard behind it.
     void expectLanded()
     {
-#if __has_include("app/controllers/BehaviourController.h")
         EXPECT_TRUE(waitForScreen(QStringLiteral("ProjectListScreen")));
         EXPECT_TRUE(history().contains(QStringLiteral("DashboardScreen")));
-#else
-        settle(10);
-        EXPECT_TRUE(DebugUtils::logText().contains(QStringLiteral("no landing for a signed-in member")));
-#endif
     }
 };
 
