@@ -31,6 +31,9 @@
 
 #include <QThread>
 
+#include "app/controllers/ApplicationController.h"
+#include "main/Quillory.h"
+
 using namespace platform;
 using testing_support::scene;
 using testing_support::TestScene;
@@ -45,18 +48,6 @@ Ref<NativeStage> sceneStage()
     stage->stageWidth = stage->fullScreenWidth = TestScene::kWidth;
     stage->stageHeight = stage->fullScreenHeight = TestScene::kHeight;
     return stage;
-}
-
-void putStoresInPlace(const Ref<ProjectController>& projects)
-{
-    auto presets = make<PresetController>();
-    AppStores::setPresetController(presets);
-    AppStores::setProjectController(projects);
-    AppStores::setNewsController(make<NewsController>());
-    AppStores::setMessageController(make<MessageController>(projects));
-    AppStores::setHelpController(make<HelpController>());
-    AppStores::setOnboardingController(make<OnboardingController>());
-    AppStores::setAchievementController(make<AchievementController>(presets));
 }
 
 } // namespace
@@ -81,15 +72,12 @@ void AppJourney::SetUp()
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
         QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
-    bool ready = false;
-    startFramework(sceneStage(), launch, detached([&ready] { ready = true; }));
-    ASSERT_TRUE(until([&] { return ready; }));
-    registerAppClasses();
-    RemoteService::init(QString::fromStdString(server.gatewayUrl()));
-    RemoteService::set_request_timeout(60000);
-    projects = make<ProjectController>();
-    putStoresInPlace(projects);
-    DialogBridge::init();
+    const auto app = make<Quillory>(sceneStage(), launch);
+    quillory_ = app;
+    ASSERT_TRUE(until([&] { return app->ready(); }));
+    ASSERT_TRUE(until([this] { return currentScreen() == QStringLiteral("WelcomeScreen"); }));
+    ASSERT_TRUE(settle());
+    projects = ApplicationController::instance()->projectController();
     ASSERT_TRUE(DialogBridge::initialized());
 }
 
@@ -102,6 +90,8 @@ void AppJourney::TearDown()
     ServiceFlow::clearLibrary();
     RemoteService::reset();
     server.stop();
+    ApplicationController::reset();
+    quillory_.reset();
     AppStores::reset();
     AppReach::reset();
     DialogBridge::reset();

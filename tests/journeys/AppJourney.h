@@ -1,6 +1,6 @@
-// The whole app against the stand-in server over real HTTP: the framework started from the
-// built-in configuration and manifest on the test scene, the app's classes and stores, the
-// scripted dialogs (a test answers the alerts), and a storage folder of the test's own.
+// The whole app against the stand-in server over real HTTP: started by its main class on the
+// test scene, from the built-in configuration and manifest, up to the welcome screen, with
+// the scripted dialogs (a test answers the alerts) and a storage folder of the test's own.
 // Page objects fill the screens' fields and tap their buttons as a member does.
 #pragma once
 
@@ -55,6 +55,10 @@ protected:
     quillory::demo::DemoServer server;
     platform::ScriptedDialogs* dialogs = nullptr;
     platform::Ref<ProjectController> projects;
+
+private:
+    // The app's main class, once there is one.
+    platform::Ref<platform::Object> quillory_;
 };
 
 } // namespace journeys

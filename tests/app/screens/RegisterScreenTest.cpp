@@ -20,6 +20,17 @@ bool marked(const InputTextField& field)
     return background && background->currentFrame() == 1;
 }
 
+// Stands in for the web view, whose page engine would outlive the test program.
+class StandInWebView : public OrvelUIOverlay
+{
+public:
+    explicit StandInWebView(const QJsonObject& entry)
+        : OrvelUIOverlay(entry)
+    { }
+    void build(const BuildArguments& args) override { opened << args.value<QString>(0); }
+    static inline QStringList opened;
+};
+
 class RegisterScreenTest : public AppJourney
 {
 protected:
@@ -100,13 +111,15 @@ TEST_F(RegisterScreenTest, TheTermsWordsOpenTheTermsPageAndLeaveTheBoxAsItWas)
         << "the column stays clear of the footer buttons, on a tablet too";
     const auto& terms = *view->tickbox();
     ASSERT_FALSE(terms.linkRects().empty());
+    OverlayRegistry::add<StandInWebView>(QStringLiteral("com.norvane.display.overlay.OrvelWebView"));
     view->tickbox()->link_url = QStringLiteral("https://quillory.example/terms");
     const QRectF link = terms.linkRects().front();
     const QPointF onLink = terms.localToGlobal(link.center());
     scene().tap(onLink);
     scene().stepFrames(2);
     EXPECT_FALSE(terms.current_value());
-    EXPECT_TRUE(screens().hasUIOverlay()) << "the terms page opens over the form";
+    EXPECT_EQ(StandInWebView::opened, QStringList{QStringLiteral("https://quillory.example/terms")})
+        << "the terms page opens over the form";
 
     const QPointF onBox = terms.localToGlobal(QPointF(10, 10));
     screens().getCurrentUIOverlay()->removeFromParent();
