@@ -4,6 +4,7 @@
 #include "app/screens/AccountFormClasses.h"
 #include "app/screens/ComponentStackClasses.h"
 #include "app/screens/EntryScreenClasses.h"
+#include "app/screens/PasswordAndMobileClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 
 void registerAppClasses()
@@ -13,4 +14,5 @@ void registerAppClasses()
     registerAccountFormClasses();
     registerComponentStackClasses();
     registerChromeClasses();
+    registerPasswordAndMobileScreens();
 }
