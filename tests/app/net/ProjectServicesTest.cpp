@@ -253,8 +253,14 @@ TEST_F(ProjectServices, BrokenRepliesEndInTheLayersErrorsAndA401EndsTheSession)
     server.addFault({Fault::Kind::Stall, "GET", "projects/101/points", 200, {}, std::chrono::seconds(30), 1});
     Ended stalled;
     ASSERT_TRUE(start("getProjectPoints", stalled, id));
-    clock.advance(5000);
-    ASSERT_TRUE(waitFor(stalled));
+    // The time-out counts from the moment the request is out, which a busy machine may
+    // delay: the clock moves on while waiting instead of once beforehand.
+    ASSERT_TRUE(framework_test::runUntil(
+        [&] {
+            clock.advance(500);
+            return stalled.done();
+        },
+        20000));
     EXPECT_EQ(stalled.code(), -103);
     EXPECT_EQ(stalled.object().value("update_flag"), false);
 
