@@ -1,12 +1,14 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/EntryScreenClasses.h"
 #include "app/screens/ComponentStackClasses.h"
+#include "app/screens/EntryScreenClasses.h"
+#include "app/view/chrome/BlockClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
     registerComponentStackClasses();
+    registerBlockClasses();
 }
