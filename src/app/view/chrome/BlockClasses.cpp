@@ -2,6 +2,7 @@
 
 #include "app/view/chrome/CustomButton.h"
 #include "app/view/chrome/DividerComponent.h"
+#include "app/view/chrome/InfoCategoryComponent.h"
 #include "app/view/chrome/TextBlocks.h"
 
 void registerBlockClasses()
@@ -11,4 +12,5 @@ void registerBlockClasses()
     CustomComponentRegistry::add<PreAuthHeading>(PreAuthHeading::CLASS_PATH);
     CustomComponentRegistry::add<DividerComponent>(DividerComponent::CLASS_PATH);
     CustomComponentRegistry::add<CustomButton>(CustomButton::CLASS_PATH);
+    CustomComponentRegistry::add<InfoCategoryComponent>(InfoCategoryComponent::CLASS_PATH);
 }
