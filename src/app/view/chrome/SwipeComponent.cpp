@@ -29,6 +29,11 @@ void SwipeComponent::construct()
     if (!screen)
         return;
     screen_ = screen;
+    // A body rebuilt on a screen that has already arrived hears no end of its entry.
+    if (!screen->transitioning()) {
+        BTween::callOnNextFrame(guarded(this, [this] { addSwipeControl(); }));
+        return;
+    }
     screen->addEventListener(
         UIEvent::SCREEN_TRANSITION_COMPLETE, guarded(this, [this] { addSwipeControl(); }));
 }

@@ -98,6 +98,17 @@ TEST_F(SwipeBase, ASwipeThatStartsOutsideTheTapAreaDoesNothing)
     EXPECT_EQ(body->swipes.size(), 1u);
 }
 
+TEST_F(SwipeBase, ABodyBuiltAfterTheScreenArrivedGetsItsControlToo)
+{
+    auto later = std::dynamic_pointer_cast<RecordingSwipe>(
+        CustomComponent::createInGroup(QStringLiteral("test.RecordingSwipe"), {{"height", 200}},
+            QStringLiteral("body"), view->valueObject()));
+    ASSERT_TRUE(later);
+    view->body()->addChild(later);
+    frames(4);
+    EXPECT_TRUE(later->swipeControl());
+}
+
 TEST_F(SwipeBase, AVerticalScrollSwitchesTheSwipeOffUntilRelease)
 {
     ASSERT_TRUE(body && body->swipeControl());
