@@ -117,7 +117,12 @@ TEST_F(ChromeBlocks, AButtonOpensWebAddressesOutsideAndScreensByName)
     EXPECT_EQ(systemOpened, QList<QUrl>{QUrl(QStringLiteral("HTTPS://quillory.example/help"))});
     EXPECT_TRUE(webViewOpened.isEmpty());
 
+    // An action that only mentions the web opens nowhere rather than running as a script.
     CustomButtonController controller;
+    controller.open(QStringLiteral("javascript:open('http://quillory.example')"));
+    EXPECT_EQ(systemOpened.size(), 1);
+    EXPECT_TRUE(webViewOpened.isEmpty());
+
     controller.open(QStringLiteral("NoSuchScreen"));
     settle();
     EXPECT_EQ(manager().getCurrentScreenName(), QString());
