@@ -10,7 +10,15 @@
 #include "app/view/chrome/NoContentWidget.h"
 #include "app/view/chrome/RefreshDragComponent.h"
 #include "app/view/chrome/RemotePicture.h"
+#include "app/view/chrome/ThumbnailGrid.h"
+#include "app/view/chrome/TiledRichText.h"
 #include "framework/utils/ImageLoader.h"
+#include "framework/utils/ImageSource.h"
+#include "platform/art/Clip.h"
+#include "platform/art/TextField.h"
+#include "platform/media/ImageFetch.h"
+#include "platform/scene/Quad.h"
+#include <QPainter>
 
 using namespace chrome_test;
 
@@ -136,6 +144,108 @@ TEST_P(ChromeLook, TheTabBarOverAnEmptyListWithItsPanelPagerAndPull)
     EXPECT_TRUE(scene().shows(QStringLiteral("No projects here")));
     expectInside(*list);
     shoot(QStringLiteral("tabs_empty"));
+}
+
+// Every picture asked for arrives at once: a warm gradient with a pale disc.
+struct GradientSource : ImageSource
+{
+    Close open(const QUrl& url, Done done, Progress) override
+    {
+        QImage image(640, 400, QImage::Format_RGB32);
+        QPainter paint(&image);
+        QLinearGradient fill(0, 0, 640, 400);
+        const bool cool = url.path().contains(QStringLiteral("trail"));
+        fill.setColorAt(0, cool ? QColor(0x2EC4C6) : QColor(0xFFB347));
+        fill.setColorAt(1, cool ? QColor(0x1565A8) : QColor(0xF05139));
+        paint.fillRect(image.rect(), fill);
+        paint.setBrush(QColor(255, 255, 255, 70));
+        paint.setPen(Qt::NoPen);
+        paint.drawEllipse(QPointF(440, 200), 150, 150);
+        paint.end();
+        if (!url.path().contains(QStringLiteral("slow")))
+            arrivals.push_back({std::move(done), image});
+        return [] {};
+    }
+    void deliver()
+    {
+        auto now = std::move(arrivals);
+        arrivals.clear();
+        for (auto& [done, image] : now) {
+            platform::FetchedImage result;
+            result.image = image;
+            done.fireOnce(result);
+        }
+    }
+    std::vector<std::pair<Done, QImage>> arrivals;
+};
+
+TEST_P(ChromeLook, APictureLoadingAndShownWithRichTextAndAGridOfThumbnails)
+{
+    auto source = std::make_shared<GradientSource>();
+    ImageSource::setCurrent(source);
+    start();
+    const double w = GetParam().size.width();
+    const double s = w / 1242;
+    auto page = make<platform::Container>();
+    scene().root().addChild(page);
+
+    auto shown = make<RemotePicture>(
+        QStringLiteral("https://pics.quillory.example/roast.jpg"), QSizeF(w - 100 * s, 500 * s));
+    shown->setPosition(50 * s, 40 * s);
+    page->addChild(shown);
+    auto waiting = make<RemotePicture>(
+        QStringLiteral("https://pics.quillory.example/slow.jpg"), QSizeF(w - 100 * s, 300 * s));
+    waiting->setPosition(50 * s, 560 * s);
+    page->addChild(waiting);
+
+    auto clip = platform::Clip::create();
+    auto field = platform::TextField::create(1142, 100);
+    platform::TextFormat format;
+    format.font = QStringLiteral("Manrope");
+    format.size = 42;
+    format.color = QColor(0x666666);
+    field->setDefaultFormat(format);
+    field->setAutoSize(platform::AutoSize::Left);
+    field->setHtmlText(QStringLiteral(
+        "Brew our new single-origin blend at home for two weeks and tell us how it fits your mornings. "
+        "Read the <a href=\"https://quillory.example/terms\"><font color=\"#FF8732\">project "
+        "terms</font></a> "
+        "before you start."));
+    clip->addChild(field);
+    auto text = make<TiledRichText>(clip, field, s);
+    text->setPosition(50 * s, 900 * s);
+    page->addChild(text);
+
+    const ThumbnailGrid grid = ThumbnailGrid::fit(w, 400 * s, std::ceil(10 * s));
+    auto tiles = make<platform::Container>();
+    tiles->setPosition(grid.left(w), 1120 * s);
+    for (int i = 0; i < 5; ++i) {
+        const QPointF at = grid.cell(i);
+        auto blank = make<platform::Quad>(grid.tile, grid.tile, 0xF0F0F0);
+        blank->setPosition(at.x(), at.y());
+        tiles->addChild(blank);
+        if (i % 2 == 0) {
+            auto thumb
+                = make<RemotePicture>(QStringLiteral("https://pics.quillory.example/trail%1.jpg").arg(i),
+                    QSizeF(grid.tile, grid.tile));
+            thumb->setPosition(at.x(), at.y());
+            tiles->addChild(thumb);
+        }
+    }
+    page->addChild(tiles);
+    frames(4);
+    source->deliver();
+    frames(2);
+
+    EXPECT_EQ(shown->state(), RemotePicture::State::Shown);
+    EXPECT_EQ(waiting->state(), RemotePicture::State::Loading);
+    EXPECT_TRUE(waiting->spinner());
+    EXPECT_EQ(text->links().size(), 1);
+    expectInside(*page);
+    shoot(QStringLiteral("pictures"));
+    ImageLoader::killCue();
+    ImageLoader::clearFromCache();
+    ImageSource::setCurrent(nullptr);
 }
 
 } // namespace
