@@ -65,9 +65,11 @@ protected:
             scene().move(from + QPointF(dx * i / 8, 0));
             frames(1);
         }
+        scrollOnDuringSwipe = view->ssc() && view->ssc()->enabled();
         scene().release(from + QPointF(dx, 0));
         frames(30);
     }
+    bool scrollOnDuringSwipe = true;
 
     Ref<ComponentStackScreen> view;
     Ref<RecordingSwipe> body;
@@ -80,6 +82,9 @@ TEST_F(SwipeBase, ASwipeOverTheBodyReportsItsDirectionOnce)
     const double middle = view->canvas()->y() + 100;
     swipe({300, middle}, -200);
     EXPECT_EQ(body->swipes, std::vector<int>{-1});
+    ASSERT_TRUE(view->ssc()) << "the tall body scrolls";
+    EXPECT_FALSE(scrollOnDuringSwipe) << "the vertical scroll keeps still during a sideways swipe";
+    EXPECT_TRUE(view->ssc()->enabled()) << "and works again once the finger lifts";
     swipe({60, middle}, 200);
     EXPECT_EQ(body->swipes, (std::vector<int>{-1, 1}));
     EXPECT_GT(body->disables, 0) << "the body is locked while a finger drags it sideways";
