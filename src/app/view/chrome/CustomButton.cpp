@@ -48,7 +48,12 @@ CustomButton::CustomButton(const QJsonObject& values)
 void CustomButton::construct()
 {
     CustomComponent::construct();
-    addSpacer();
+    spacer_ = addChild(make<Quad>(std::max(1.0, stage_width() - getScaled(view_metrics::gutters())),
+        std::max(1.0, getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing))), 0));
+    spacer_->setVisible(false);
+    // The spacer spans the width inside the gutters, so that the button sits in the middle of
+    // the stage.
+    spacer_->setX(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)));
     const auto factory = components();
     if (!factory)
         return;
@@ -68,17 +73,11 @@ void CustomButton::construct()
     button_->action = values().value(QStringLiteral("action")).toString();
     button_->delayOnState = true;
     const QRectF own = button_->bounds(button_.get());
-    button_->setX(std::floor((spacerWidth_ - own.width()) / 2) - own.x());
+    button_->setX(spacer_->x() + std::floor((spacer_->width() - own.width()) / 2) - own.x());
     addChild(button_);
-}
-
-void CustomButton::addSpacer()
-{
-    spacerWidth_ = std::max(1.0, stage_width() - getScaled(view_metrics::gutters()));
-    auto spacer = make<Quad>(
-        spacerWidth_, std::max(1.0, getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing))), 0);
-    spacer->setVisible(false);
-    addChild(spacer);
+    // Below the button, the spacer keeps one vertical spacing before the next block, so two
+    // buttons in a row do not touch.
+    spacer_->setY(button_->bounds(this).bottom());
 }
 
 void CustomButton::enable()

@@ -8,6 +8,10 @@
 
 class OrvelButton;
 
+namespace platform {
+class Quad;
+}
+
 // Opens what a button's action names: a web address through the rule for outside
 // addresses, any other action as a screen of the manifest.
 class CustomButtonController : public platform::Object
@@ -33,9 +37,7 @@ public:
     const platform::Ref<OrvelButton>& button() const { return button_; }
 
 private:
-    void addSpacer();
-
     platform::Ref<CustomButtonController> controller_;
+    platform::Ref<platform::Quad> spacer_;
     platform::Ref<OrvelButton> button_;
-    double spacerWidth_ = 0;
 };

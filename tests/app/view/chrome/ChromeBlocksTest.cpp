@@ -104,8 +104,8 @@ TEST_F(ChromeBlocks, AButtonOpensWebAddressesOutsideAndScreensByName)
     frames(1);
     EXPECT_TRUE(scene().shows(QStringLiteral("My projects")));
     const QRectF area = button->button()->bounds(nullptr);
-    EXPECT_NEAR(area.center().x(), (scaled(1242) - scaled(100)) / 2, 2)
-        << "centred within the gutters' width";
+    EXPECT_NEAR(area.center().x(), scaled(1242) / 2, 2) << "in the middle of the stage";
+    EXPECT_NEAR(button->height() - button->button()->height(), scaled(70), 2) << "a spacing below it";
 
     button->disable();
     scene().tap(area.center());
