@@ -6,8 +6,8 @@
 #include "app/controllers/AppStores.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectStatus.h"
-#include "app/view/chrome/ArtDraw.h"
 #include "app/view/chrome/CategoryChangeEvent.h"
+#include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
@@ -184,7 +184,7 @@ int InfoCategoryComponent::firstFilledTab() const
 void InfoCategoryComponent::draw()
 {
     auto* library = ArtLibrary::shared().get();
-    const double fontScale = view_metrics::fontScale();
+    const double fontScale = chrome::fontScale();
     const double scale = getScaled();
     SpriteSheetHelper::Sequences sequences;
     double tabScaleY = scale;
@@ -233,7 +233,7 @@ void InfoCategoryComponent::draw()
         const double width = std::max(1.0, clip->bounds().width());
         clip->setScaleX(stage_width() / width);
         clip->setScaleY(tabScaleY);
-        sequences.push_back(art_draw::drawClip(clip, 1, kBarSequence, 0, 1, 1));
+        sequences.push_back(chrome::draw(clip, kBarSequence, 1, 1, {}, 0));
     }
     optimizeSprites(sequences);
 }

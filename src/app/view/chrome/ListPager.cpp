@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/utils/ViewUtils.h"
+#include "app/view/ViewUtils.h"
 #include "framework/animation/BTween.h"
 #include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/OrvelButton.h"

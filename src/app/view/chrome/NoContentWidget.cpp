@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/view/chrome/ArtDraw.h"
+#include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/settings/Language.h"
 #include "platform/art/ArtLibrary.h"
@@ -48,7 +48,8 @@ Ref<SpriteSequence> NoContentWidget::create(const QString& heading, const QStrin
         picture->setX(picture->x() - own.x() + headingField->x()
             + std::floor((headingField->width() - own.width()) / 2));
     }
-    return art_draw::drawClip(clip, getScaled() * view_metrics::fontScale(), SEQUENCE, 0, 1, 1);
+    clip->setScale(getScaled() * chrome::fontScale());
+    return chrome::draw(clip, SEQUENCE, 1, 1, {}, 0);
 }
 
 void NoContentWidget::construct(const Ref<TexturePack>& pack)

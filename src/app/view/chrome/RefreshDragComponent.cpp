@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/utils/ViewUtils.h"
+#include "app/view/ViewUtils.h"
 #include "platform/scene/Quad.h"
 #include "platform/scene/TextBox.h"
 

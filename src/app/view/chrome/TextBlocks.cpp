@@ -1,6 +1,6 @@
 #include "app/view/chrome/TextBlocks.h"
 
-#include "app/view/chrome/ArtDraw.h"
+#include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/data/ValueObject.h"
 #include "framework/settings/ColorPreset.h"
@@ -46,7 +46,8 @@ void TextBlock::construct()
     if (tint_)
         clip->setTint(QColor::fromRgb(*tint_), 1);
 
-    optimizeSprites({art_draw::drawClip(clip, getScaled(), recipe_.sequence, 1, 1, 1)});
+    clip->setScale(getScaled());
+    optimizeSprites({chrome::draw(clip, recipe_.sequence, 1, 1)});
     if (const auto pack = getTexturePackBySequence(recipe_.sequence))
         picture_ = pack->getImage(recipe_.sequence);
     double bottom = 0;

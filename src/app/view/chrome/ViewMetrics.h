@@ -1,5 +1,5 @@
-// The manifest's layout spacings in design pixels and the text scale, read the same way by
-// every view of the app, with 0 (or a scale of 1) before the globals exist.
+// The manifest's layout spacings in design pixels and its scaling globals, read the same way
+// by every view of the app, with 0 (or none) before the globals exist.
 #pragma once
 
 #include <cmath>
@@ -22,12 +22,6 @@ inline double spacing(double LayoutGlobals::*field)
 inline double gutters()
 {
     return spacing(&LayoutGlobals::gutter_left) + spacing(&LayoutGlobals::gutter_right);
-}
-
-inline double fontScale()
-{
-    const auto& globals = OrvelGlobals::instance;
-    return globals && globals->scale ? globals->scale->font_scale() : 1.0;
 }
 
 inline const ScaleGlobals* scaling()

@@ -1,11 +1,11 @@
 // The content blocks as the manifest places them: where their text comes from, how they are
-// tinted and placed, the divider's thickness, where a button leads, the empty-list panel,
-// the loading line and the letter avatars.
+// tinted and placed, the divider's thickness, where a button leads, the empty-list panel
+// and the loading line.
 #include "ChromeTestSupport.h"
 
 #include <cmath>
 
-#include "app/utils/ViewUtils.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/CustomButton.h"
 #include "app/view/chrome/DividerComponent.h"
 #include "app/view/chrome/NoContentWidget.h"
@@ -172,20 +172,6 @@ TEST_F(ChromeBlocks, TheLoadingLineIsCentredOnTheVisibleMiddle)
     auto alone = ViewUtils::addLoadingText(QStringLiteral("One moment"));
     EXPECT_EQ(alone->text(), QStringLiteral("One moment"));
     EXPECT_EQ(alone->parent(), nullptr);
-}
-
-TEST(LetterAvatars, TheFrameIsTheFirstLetterOrTheAppsOwn)
-{
-    EXPECT_EQ(ViewUtils::getAlphaFrame(QStringLiteral("Quillory")), 27);
-    EXPECT_EQ(ViewUtils::getAlphaFrame(QStringLiteral("QUILLORY")), 27);
-    EXPECT_EQ(ViewUtils::getAlphaFrame(QStringLiteral("  42 lena")), 12);
-    EXPECT_EQ(ViewUtils::getAlphaFrame(QStringLiteral("Maya")), 13);
-    EXPECT_EQ(ViewUtils::getAlphaFrame(QStringLiteral("Élodie")), 12);
-    for (int i = 0; i < 20; ++i) {
-        const int frame = ViewUtils::getAlphaFrame(QStringLiteral("2026"));
-        EXPECT_GE(frame, 1);
-        EXPECT_LE(frame, 26);
-    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "app/utils/ViewUtils.h"
+#include "app/view/ViewUtils.h"
 
 #include <QRandomGenerator>
 #include <cmath>
@@ -12,8 +12,18 @@
 #include "platform/art/TextField.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Engine.h"
-#include "platform/scene/Stage.h"
 #include "platform/scene/TextBox.h"
+
+int ViewUtils::getAlphaFrame(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == kOwnName)
+        return kOwnFrame;
+    for (const QChar c : lower)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            return c.unicode() - 'a' + 1;
+    return 1 + int(QRandomGenerator::global()->bounded(26));
+}
 
 using namespace platform;
 
@@ -75,15 +85,4 @@ Ref<TextBox> ViewUtils::addLoadingText(const QString& copy, const Ref<Container>
     local.ry() += view.y();
     field->setY(std::floor(local.y() - field->height() / 2));
     return field;
-}
-
-int ViewUtils::getAlphaFrame(const QString& name)
-{
-    const QString lower = name.toLower();
-    if (lower == OWN_NAME)
-        return kOwnNameFrame;
-    for (const QChar c : lower)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            return c.unicode() - 'a' + 1;
-    return QRandomGenerator::global()->bounded(1, 27);
 }
