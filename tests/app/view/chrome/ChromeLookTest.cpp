@@ -103,6 +103,16 @@ TEST_P(ChromeLook, TheBlocksStackOnAScrollingScreen)
     shoot(QStringLiteral("blocks"));
 }
 
+TEST_P(ChromeLook, TheHeadingOfAScreenBeforeSignIn)
+{
+    start();
+    auto view = std::dynamic_pointer_cast<ComponentStackScreen>(show(QStringLiteral("ContactScreen")));
+    ASSERT_TRUE(view);
+    EXPECT_TRUE(scene().shows(QStringLiteral("We'd love to hear from you")));
+    expectInside(*view->contentHeader());
+    shoot(QStringLiteral("preauth"));
+}
+
 TEST_P(ChromeLook, TheTabBarOverAnEmptyListWithItsPanelPagerAndPull)
 {
     start();
