@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/view/chrome/ViewMetrics.h"
-#include "framework/controllers/ScreenManager.h"
 #include "framework/core/IOrvelApplication.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/settings/Language.h"
@@ -13,17 +12,6 @@
 #include "platform/scene/Container.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/TextBox.h"
-
-int ViewUtils::getAlphaFrame(const QString& name)
-{
-    const QString lower = name.toLower();
-    if (lower == kOwnName)
-        return kOwnFrame;
-    for (const QChar c : lower)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            return c.unicode() - 'a' + 1;
-    return 1 + int(QRandomGenerator::global()->bounded(26));
-}
 
 using namespace platform;
 
@@ -51,8 +39,7 @@ TextFormat headingFormat()
 
 double applicationOffset()
 {
-    const auto manager = DisplayServices::screen_manager.lock();
-    const auto container = manager ? manager->getApplicationContainer() : nullptr;
+    const auto container = DisplayServices::application_container.lock();
     return container ? container->y() : 0;
 }
 
@@ -85,4 +72,15 @@ Ref<TextBox> ViewUtils::addLoadingText(const QString& copy, const Ref<Container>
     local.ry() += view.y();
     field->setY(std::floor(local.y() - field->height() / 2));
     return field;
+}
+
+int ViewUtils::getAlphaFrame(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower == kOwnName)
+        return kOwnFrame;
+    for (const QChar c : lower)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            return c.unicode() - 'a' + 1;
+    return 1 + int(QRandomGenerator::global()->bounded(26));
 }
