@@ -73,14 +73,16 @@ void SwipeComponent::addSwipeControl()
     control_->onSwiping = guarded(this, [this] { onSwiping(); });
 }
 
-void SwipeComponent::updateTapArea(std::optional<QRectF> custom_rect)
+void SwipeComponent::updateTapArea(const QRectF& custom_rect)
+{
+    if (control_)
+        control_->tap_area = custom_rect;
+}
+
+void SwipeComponent::updateTapArea()
 {
     if (!control_)
         return;
-    if (custom_rect) {
-        control_->tap_area = custom_rect;
-        return;
-    }
     const double top = parent() ? -parent()->y() : 0;
     const double room = footerTopBelowBody().value_or(0);
     control_->tap_area = QRectF(0, top, stage_width(), std::max(height(), room));

@@ -12,12 +12,13 @@
 #include <QRectF>
 #include <optional>
 
+#include "app/screens/ScrollFollower.h"
 #include "framework/display/components/CustomComponent.h"
 
 class OrvelScreen;
 class SwipeScrollControl;
 
-class SwipeComponent : public CustomComponent
+class SwipeComponent : public CustomComponent, public ScrollFollower
 {
 public:
     static constexpr double kPixelSensitivity = 0.5;
@@ -27,10 +28,13 @@ public:
     explicit SwipeComponent(const QJsonObject& values = {});
     void construct() override;
 
-    // The area a swipe may begin in, in the coordinates of the component's parent; without
-    // a rectangle the visible part of the body down to the footer (or the component's own
-    // height, when taller). Nothing before the control exists.
-    virtual void updateTapArea(std::optional<QRectF> custom_rect = std::nullopt);
+    // The area a swipe may begin in, in the coordinates of the component's parent: the
+    // visible part of the body down to the footer (or the component's own height, when
+    // taller). The project dashboard calls it on every frame of its scroll. Nothing before
+    // the control exists.
+    void updateTapArea() override;
+    // A rectangle of the owner's instead.
+    virtual void updateTapArea(const QRectF& custom_rect);
 
     void disable() override;
     void enable() override;
