@@ -11,6 +11,7 @@
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/native/AppLifecycle.h"
 #include "platform/native/Device.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/SystemServices.h"
@@ -108,6 +109,20 @@ std::optional<QJsonObject> builtInManifest()
     if (!document.isObject())
         return std::nullopt;
     return document.object();
+}
+
+void handOverLink(const QString& link)
+{
+    if (link.isEmpty())
+        return;
+    AppLifecycle& lifecycle = AppLifecycle::instance();
+    // A minimised window comes back by itself once it is shown again.
+    const bool inFront = lifecycle.active();
+    if (inFront)
+        lifecycle.windowMinimized(true);
+    lifecycle.invoke({link}, QStringLiteral("invoke"));
+    if (inFront)
+        lifecycle.windowMinimized(false);
 }
 
 Ref<Orvel> startFramework(Ref<NativeStage> stage, const LaunchOptions& options, Action ready)

@@ -22,6 +22,11 @@ void registerFramework();
 std::optional<QDomDocument> builtInConfiguration(const platform::LaunchOptions& options);
 std::optional<QJsonObject> builtInManifest();
 
+// A link that a later start of the program hands to this one. On a phone the system brings
+// the app to the front for it and the app acts on the link as it comes back; a window that
+// is in front already is given that same return, so that the link is not left waiting.
+void handOverLink(const QString& link);
+
 // Makes Orvel::core from the built-in files; ready runs once the framework is up.
 platform::Ref<Orvel> startFramework(
     platform::Ref<NativeStage> stage, const platform::LaunchOptions& options, platform::Action ready);

@@ -22,6 +22,7 @@
 #include "platform/native/SingleInstance.h"
 #include "platform/native/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -76,8 +77,7 @@ void passLinksToTheApp(SingleInstance& instance, Window& window)
 {
     instance.received.connect(detached([&window](const QString& link) {
         window.bringToFront();
-        if (!link.isEmpty())
-            AppLifecycle::instance().invoke({link}, QStringLiteral("invoke"));
+        handOverLink(link);
     }));
 }
 
@@ -100,6 +100,7 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
 
     QDir().mkpath(options.storage);
+    Storage::setAppRoot(options.storage);
     SingleInstance instance(SingleInstance::serverNameFor(options.storage));
     if (instance.handOver(options.link))
         return 0;

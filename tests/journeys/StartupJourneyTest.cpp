@@ -6,6 +6,7 @@
 #include "app/data/QuilloryUserData.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/utils/DebugUtils.h"
+#include "main/FrameworkStart.h"
 #include "platform/native/AppLifecycle.h"
 
 using namespace journey;
@@ -98,6 +99,15 @@ TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreenWhenTheAppComesTo
     EXPECT_FALSE(
         server.requestsTo("projects/update").empty() && server.requestsTo("all-projects/points").empty())
         << "the points were checked first";
+}
+
+TEST_F(StartupJourney, ALinkHandedToTheAppInFrontOpensItsScreenAtOnce)
+{
+    signedInBefore();
+    runUntil([] { return false; }, 240);
+    handOverLink(QStringLiteral("quillory:?action=navTo&screen=messages"));
+    ASSERT_TRUE(waitForScreen("MessageListScreen"));
+    EXPECT_FALSE(app().inBackground());
 }
 
 TEST_F(StartupJourney, APushNotificationOpensItsMessage)

@@ -308,7 +308,8 @@ void ApplicationController::onAutoLogin()
         navTo(kActivation);
         return;
     }
-    AppReach::screens()->setLastScreen(kWelcome);
+    // The welcome screen is behind already, put there by the first-screen decision; a second
+    // one would cost the member a Back press that shows the same screen again.
     AppReach::screens()->setLastScreen(kLogin);
     navTo(kSetMobile);
 }

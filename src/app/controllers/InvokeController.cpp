@@ -86,8 +86,10 @@ void reopen(const QString& name, const Ref<ValueObject>& valueObject = {})
 InvokeController::Payload InvokeController::parse(const QString& link)
 {
     Payload payload;
+    // Everything before the first "?" is the prefix, and a link without one is all prefix:
+    // "action=navTo&screen=messages" alone does not navigate.
     const int question = link.indexOf(u'?');
-    QString query = question < 0 ? link : link.mid(question + 1);
+    QString query = question < 0 ? QString() : link.mid(question + 1);
     query.remove(u'?');
     for (const QString& pair : query.split(u'&')) {
         const int equals = pair.indexOf(u'=');
@@ -129,9 +131,9 @@ bool InvokeController::triggerAction()
         const Payload payload = *std::exchange(payload_, std::nullopt);
         if (payload.value(kAction).compare(kNavTo, Qt::CaseInsensitive) == 0)
             return doNavigate(payload);
-        return false;
+    } else {
+        payload_.reset();
     }
-    payload_.reset();
     DebugUtils::log(QStringLiteral("InvokeController.triggerAction: false"));
     return false;
 }

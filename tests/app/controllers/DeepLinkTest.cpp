@@ -5,6 +5,8 @@
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectListScreenVO.h"
 #include "app/data/ProjectMessageScreenVO.h"
+#include "framework/data/DeviceOperatingSystem.h"
+#include "support/FakeApplication.h"
 
 using namespace startup_test;
 
@@ -47,7 +49,7 @@ TEST_F(DeepLinks, ALinkIsReadAsItsPairs)
         {"anything://x?a=b=c&a=2&flag", {{"a", "2"}, {"flag", ""}, {"origin", "external_application"}}},
         {"q?a=1?b=2&origin=push", {{"a", "1b=2"}, {"origin", "push"}}},
         {"q?k=x%20y&origin=", {{"k", "x%20y"}, {"origin", "external_application"}}},
-        {"no-question-mark", {{"no-question-mark", ""}, {"origin", "external_application"}}},
+        {"action=navTo&screen=messages", {{"", ""}, {"origin", "external_application"}}},
     };
     for (const auto& [link, expected] : cases)
         EXPECT_EQ(InvokeController::parse(link), expected) << link.toStdString();
@@ -125,6 +127,7 @@ TEST_F(DeepLinks, LinksThatCannotNavigateAreConsumed)
         {"q?action=navTo&screen=settings", "DashboardScreen"},
         {"q?action=navTo&screen=message", "DashboardScreen"},
         {"q", "DashboardScreen"},
+        {"action=navTo&screen=projects", "DashboardScreen"},
     };
     for (const auto& [link, on] : cases) {
         screens->current = QString::fromLatin1(on);
@@ -154,6 +157,39 @@ TEST_F(DeepLinks, PushAndInAppLinksArePerformedAtOnceInTheForeground)
     screens->current = QStringLiteral("DashboardScreen");
     invoke->processEvent({"q?action=navTo&screen=projects&origin=mission"});
     EXPECT_EQ(screens->opened.last(), "ProjectListScreen");
+}
+
+// In the background only a push on Android is followed at once; the rest wait to be asked for.
+TEST_F(DeepLinks, InTheBackgroundLinksWaitExceptAPushOnAndroid)
+{
+    startAndComplete();
+    platform::AppLifecycle::instance().windowMinimized(true);
+    const auto device = FakeApplication::install();
+    struct Case
+    {
+        QString os, origin;
+        bool atOnce;
+    };
+    const QList<Case> cases{
+        {DeviceOperatingSystem::IOS, "push", false},
+        {DeviceOperatingSystem::IOS, "mission", false},
+        {DeviceOperatingSystem::ANDROID, "push", true},
+        {DeviceOperatingSystem::ANDROID, "mission", false},
+        {DeviceOperatingSystem::ANDROID, "external_application", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString(c.os + u' ' + c.origin).toStdString());
+        device->system = c.os;
+        screens->current = QStringLiteral("DashboardScreen");
+        screens->opened.clear();
+        received = 0;
+        invoke->processEvent({"q?action=navTo&screen=messages&origin=" + c.origin});
+        EXPECT_EQ(screens->opened, c.atOnce ? QStringList{"MessageListScreen"} : QStringList{});
+        EXPECT_EQ(received, c.atOnce ? 0 : 1);
+        EXPECT_EQ(bool(invoke->payload()), !c.atOnce);
+        invoke->clear();
+        clock.advance(InvokeController::kDebounceMs + 1);
+    }
 }
 
 TEST_F(DeepLinks, AMessageLinkOpensTheMessageOrElseTheList)

@@ -84,7 +84,7 @@ TEST_F(Startup, TheFirstScreenFollowsTheStoredMember)
         {"new password due", true, true, true, true, true, true, {"ChangePasswordScreen"}, {"WelcomeScreen"}},
         {"not activated", true, true, true, false, true, false, {"ActivationScreen"}, {"WelcomeScreen"}},
         {"no mobile", true, true, true, false, false, false, {"SetMobileScreen"},
-            {"WelcomeScreen", "WelcomeScreen", "LoginScreen"}},
+            {"WelcomeScreen", "LoginScreen"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
