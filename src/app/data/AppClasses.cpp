@@ -5,6 +5,7 @@
 #include "app/screens/ComponentStackClasses.h"
 #include "app/screens/EntryScreenClasses.h"
 #include "app/screens/PasswordAndMobileClasses.h"
+#include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 
 void registerAppClasses()
@@ -15,4 +16,5 @@ void registerAppClasses()
     registerComponentStackClasses();
     registerChromeClasses();
     registerPasswordAndMobileScreens();
+    registerBlockClasses();
 }

@@ -1,7 +1,15 @@
-// Small helpers that many of the app's lists and cards share.
+// Small helpers that many of the app's lists and cards share: the letter avatar's frame for
+// a name, and the "Loading" line a list shows while it is away or rebuilding.
 #pragma once
 
 #include <QString>
+
+#include "platform/base/Object.h"
+
+namespace platform {
+class Container;
+class TextBox;
+} // namespace platform
 
 class ViewUtils
 {
@@ -13,4 +21,15 @@ public:
 
     static constexpr int kOwnFrame = 27;
     static inline const QString kOwnName{QStringLiteral("quillory")};
+
+    static constexpr double kLoadingBoxHeight = 200;
+    static constexpr quint32 kLoadingColor = 0xF47A44;
+    // The art whose text gives the loading line its font and size.
+    static inline const QString FONT_ART{QStringLiteral("mc_loginscreen_subheading")};
+
+    // A text box as wide as the viewport showing copy (the language's "Loading" when
+    // empty), centred in its box. With a target it is added there, its box centred on the
+    // middle of the part of the viewport below the application container's offset.
+    static platform::Ref<platform::TextBox> addLoadingText(
+        const QString& copy = {}, const platform::Ref<platform::Container>& target = {});
 };
