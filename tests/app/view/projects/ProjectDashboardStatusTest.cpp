@@ -10,6 +10,9 @@
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMissionData.h"
 #include "app/data/TopTabEvent.h"
+#include "app/screens/ComponentStackClasses.h"
+#include "app/screens/ComponentStackScreen.h"
+#include "app/view/chrome/TopTab.h"
 #include "app/view/projects/ProjectClasses.h"
 #include "app/view/projects/ProjectDashboardStatus.h"
 #include "chrome/ChromeTestSupport.h"
@@ -212,7 +215,10 @@ TEST_F(ProjectDashboardStatusTest, RefreshDrawsTheCurrentFiguresAndLeavingTheSta
     ASSERT_TRUE(status);
     project->set_project_points(20000);
     missions(5, 8);
+    const int packs = TexturePack::count();
     status->refresh();
+    // The old picture's textures went with it.
+    EXPECT_EQ(TexturePack::count(), packs);
     EXPECT_EQ(status->drawn().points, QStringLiteral("20,000"));
     EXPECT_EQ(status->drawn().count, QStringLiteral("5/8"));
     EXPECT_TRUE(status->ticking());
@@ -222,6 +228,7 @@ TEST_F(ProjectDashboardStatusTest, RefreshDrawsTheCurrentFiguresAndLeavingTheSta
     status->removeFromParent();
     frames(1);
     EXPECT_FALSE(status->ticking());
+    EXPECT_LT(TexturePack::count(), packs);
     scene().advance(2000);
 }
 
@@ -258,6 +265,104 @@ TEST_F(ProjectDashboardStatusTest, Pictures)
     const auto status = strip();
     ASSERT_TRUE(status);
     scene().saveScreenshot(QStringLiteral("projects_status_long_") + size);
+}
+
+// The app's dashboard, built from its manifest, places the strip on top of its header
+// group, above the tabs.
+class ManifestDashboard : public ChromeTest
+{
+protected:
+    void SetUp() override
+    {
+        ChromeTest::SetUp();
+        registerProjectClasses();
+        registerComponentStackClasses();
+        TexturePack::context_controls_disposal = true;
+    }
+    void TearDown() override
+    {
+        TexturePack::context_controls_disposal = false;
+        ChromeTest::TearDown();
+    }
+};
+
+TEST_F(ManifestDashboard, PlacesTheStripAboveItsTabs)
+{
+    startChrome(appManifest());
+    projects->importFromAPI(QJsonDocument::fromJson(
+        R"({"active": [{"id": 7, "name": "Morning Roast", "sharing_enabled": true}]})")
+                                .object());
+    const auto project = projects->getProjectById(QStringLiteral("7"));
+    project->status = ProjectStatus::STARTED;
+    project->end_date = platform::Clock::instance().wallClock().addDays(4);
+    auto vo = make<ProjectDashboardScreenVO>();
+    vo->project_id = QStringLiteral("7");
+    const auto view = std::dynamic_pointer_cast<ComponentStackScreen>(
+        show(QStringLiteral("ProjectDashboardScreen"), {}, vo));
+    ASSERT_TRUE(view);
+    frames(15);
+    ASSERT_TRUE(view->contentHeader());
+    Ref<ProjectDashboardStatus> status;
+    Ref<TopTabsFactory> tabs;
+    for (const auto& child : view->contentHeader()->children()) {
+        if (auto found = std::dynamic_pointer_cast<ProjectDashboardStatus>(child))
+            status = found;
+        if (auto found = std::dynamic_pointer_cast<TopTabsFactory>(child))
+            tabs = found;
+    }
+    ASSERT_TRUE(status);
+    ASSERT_TRUE(tabs);
+    EXPECT_TRUE(status->ticking());
+    EXPECT_TRUE(scene().shows(QStringLiteral("Morning Roast")));
+    EXPECT_LE(status->bounds(nullptr).bottom(), tabs->bounds(nullptr).top() + 1);
+    EXPECT_GE(status->bounds(nullptr).top(), view->header()->bounds(nullptr).bottom() - 1);
+    scene().saveScreenshot(QStringLiteral("projects_status_dashboard_%1x%2")
+                               .arg(testing_support::TestScene::kWidth)
+                               .arg(testing_support::TestScene::kHeight));
+}
+
+// A reload and a return through Back build the dashboard again around the same value
+// object, so the selected tab and the moment to inspect carry over.
+TEST_F(ManifestDashboard, AReloadAndABackKeepTheValueObjectWithItsSelection)
+{
+    startChrome(appManifest());
+    projects->importFromAPI(QJsonDocument::fromJson(
+        R"({"active": [{"id": 7, "name": "Morning Roast", "sharing_enabled": true}]})")
+                                .object());
+    auto vo = make<ProjectDashboardScreenVO>();
+    vo->project_id = QStringLiteral("7");
+    vo->current_tab = 2;
+    vo->current_ref = ProjectTabs::MISSIONS;
+    vo->inspect_id = QStringLiteral("m-12");
+    ASSERT_TRUE(show(QStringLiteral("ProjectDashboardScreen"), {}, vo));
+    frames(15);
+
+    const auto heldBy = [this] {
+        const auto view = std::dynamic_pointer_cast<ComponentStackScreen>(manager().getCurrentScreen());
+        Ref<ValueObject> held;
+        if (view && view->contentHeader())
+            for (const auto& child : view->contentHeader()->children())
+                if (auto status = std::dynamic_pointer_cast<ProjectDashboardStatus>(child))
+                    held = status->value_object();
+        return held;
+    };
+    ASSERT_EQ(heldBy(), vo);
+
+    manager().reloadCurrentScreen();
+    settle();
+    frames(15);
+    EXPECT_EQ(heldBy(), vo);
+
+    ASSERT_TRUE(show(QStringLiteral("ProjectListScreen")));
+    frames(15);
+    ASSERT_TRUE(manager().addLastScreen());
+    settle();
+    frames(15);
+    EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("ProjectDashboardScreen"));
+    EXPECT_EQ(heldBy(), vo);
+    EXPECT_EQ(vo->current_tab, 2);
+    EXPECT_EQ(vo->current_ref, ProjectTabs::MISSIONS);
+    EXPECT_EQ(vo->inspect_id, QStringLiteral("m-12"));
 }
 
 // --- the dashboard's value object and its events ---
