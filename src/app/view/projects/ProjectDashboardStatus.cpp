@@ -155,11 +155,11 @@ bool ProjectDashboardStatus::drawPicture(const ProjectData& project)
         drawn_.pointsRight = points->bounds().right();
     }
 
-    drawn_.name = project.name;
     const auto name = clip->text(QStringLiteral("project_name"));
     if (name) {
         name->setHtmlText(project.name);
         fitToText(*name);
+        drawn_.name = name->text();
     }
 
     // Missions done, as a fill along the track up to the points, with the count at its end.

@@ -39,6 +39,7 @@ public:
     // What the drawing came to, in the art's own units (for the tests).
     struct Drawn
     {
+        // The name as it reads.
         QString name;
         QString points;
         QString shares;

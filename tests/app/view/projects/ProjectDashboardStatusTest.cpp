@@ -168,11 +168,13 @@ TEST_F(ProjectDashboardStatusTest, ProgressFillsByMissionsDoneAndTheCountMovesOu
     }
 }
 
-TEST_F(ProjectDashboardStatusTest, ALongNameShrinksOnOneLineAndAShortOneKeepsItsSize)
+TEST_F(ProjectDashboardStatusTest, TheNameReadsAsHtmlAndALongOneShrinksOnOneLine)
 {
+    project->name = QStringLiteral("Lumen &amp; <b>Oak</b>");
     auto status = strip();
     ASSERT_TRUE(status);
     EXPECT_EQ(status->drawn().nameScale, 1);
+    EXPECT_EQ(status->drawn().name, QStringLiteral("Lumen & Oak"));
     status->removeFromParent();
 
     project->name = QStringLiteral("The Great Northern Coffee Roasters Autumn Tasting Tour");
@@ -180,6 +182,7 @@ TEST_F(ProjectDashboardStatusTest, ALongNameShrinksOnOneLineAndAShortOneKeepsIts
     ASSERT_TRUE(status);
     EXPECT_LT(status->drawn().nameScale, 1);
     EXPECT_GT(status->drawn().nameScale, 0);
+    EXPECT_EQ(status->drawn().name, project->name);
 }
 
 TEST_F(ProjectDashboardStatusTest, TheCountdownTicksEachSecondAndStopsOnTheClosedTextWhenTheProjectEnds)
@@ -251,6 +254,7 @@ TEST_F(ProjectDashboardStatusTest, Pictures)
                              .arg(testing_support::TestScene::kHeight);
     const std::vector<std::pair<QString, int>> looks{{ProjectStatus::STARTED, 3},
         {ProjectStatus::IMPENDING, 0}, {ProjectStatus::CLOSED, 8}, {ProjectStatus::NEW, 1}};
+    project->name = QStringLiteral("Fernhill Coffee: Morning Ritual");
     for (const auto& [state, done] : looks) {
         project->status = state;
         project->sharing_enabled = state != ProjectStatus::NEW;
