@@ -357,6 +357,9 @@ void FacebookPostUI::slideOut()
 
 void FacebookPostUI::finish()
 {
+    // Taken away from outside meanwhile (the end of the session): no callback runs.
+    if (!parent())
+        return;
     removeFromParent();
     const Action callback = submitted_ ? std::move(onSubmit_) : std::move(onClose_);
     onSubmit_ = {};
@@ -368,6 +371,7 @@ void FacebookPostUI::finish()
 void FacebookPostUI::removeHandler()
 {
     CustomComponent::removeHandler();
+    BTween::removeTargetFromCue(this);
     if (thumbStart_)
         BTween::removeFromCue(thumbStart_);
     thumbStart_.reset();

@@ -81,8 +81,10 @@ void WebView::addBandAndButton()
     }
     if (band_ && closeButton_) {
         const double depth = closeButton_->bounds(this).bottom() - panelTop_;
-        if (depth < band_->height())
+        if (depth < band_->height()) {
             band_->setScaleY(band_->scaleY() * std::max(0.0, depth) / band_->height());
+            overlay_art::placeByBounds(*band_, *this, panel_->x(), panelTop_);
+        }
     }
 }
 

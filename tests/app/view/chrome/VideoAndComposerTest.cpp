@@ -253,6 +253,18 @@ TEST_F(Composer, TheCloseButtonSlidesItAwayAndTellsTheOpenerItWasClosed)
     EXPECT_TRUE(HeldPostService::held.empty());
 }
 
+TEST_F(Composer, TakenAwayAtTheEndOfTheSessionItCallsNeitherCallbackEvenWhileSlidingOut)
+{
+    auto composer = open(payload());
+    frames(20);
+    composer->closeButton()->triggerTouch();
+    frames(5);
+    EXPECT_EQ(FacebookPostComposer::closeAll(), 1);
+    frames(20);
+    EXPECT_EQ(closes + submits, 0);
+    EXPECT_FALSE(composer->parent());
+}
+
 TEST_F(Composer, ThePictureCoversItsBoxAndAFailedOneLeavesNoSpinner)
 {
     auto composer = open(payload(true, picture(QSize(400, 200))));
