@@ -132,6 +132,19 @@ TEST_F(VideoPreview, TheFilmPlaysAboveTheButtonsWhichStandOneGutterAboveTheBotto
     EXPECT_FALSE(preview->parent());
 }
 
+TEST_F(VideoPreview, TheBackKeyClosesItWithoutDeleting)
+{
+    app->system = DeviceOperatingSystem::ANDROID;
+    auto preview = open(QStringLiteral("/tmp/clip.mp4"));
+    frames(12);
+    EXPECT_TRUE(platform::AppLifecycle::instance().pressBack());
+    EXPECT_TRUE(preview->closing());
+    EXPECT_FALSE(player->hasPlayer());
+    frames(12);
+    EXPECT_FALSE(preview->parent());
+    EXPECT_EQ(deleted, 0);
+}
+
 TEST_F(VideoPreview, DeleteRemovesTheFileTellsTheOpenerAndCloses)
 {
     const auto saved = LocalFileUtils::saveBytes(QStringLiteral("videos/take1.mp4"), QByteArray("film"));
