@@ -8,9 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/controllers/ApplicationController.h"
 #include "framework/display/NativeStage.h"
 #include "main/FrameworkStart.h"
-#include "main/StartScene.h"
+#include "main/Quillory.h"
 #include "platform/art/EmbeddedArt.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Object.h"
@@ -59,8 +60,8 @@ int report(const LaunchOptions& options)
     return options.exitCode();
 }
 
-// The framework draws on the window's scene layer; the start scene shows once it is up.
-Ref<Orvel> startOnWindow(Window& window, const LaunchOptions& options)
+// The app draws on the window's scene layer.
+Ref<Quillory> startOnWindow(Window& window, const LaunchOptions& options)
 {
     auto stage = make<NativeStage>();
     stage->sceneLayer = window.sceneLayer();
@@ -68,7 +69,7 @@ Ref<Orvel> startOnWindow(Window& window, const LaunchOptions& options)
     stage->stageHeight = window.sceneSize().height();
     stage->fullScreenWidth = Device::instance().fullScreenSize().width();
     stage->fullScreenHeight = Device::instance().fullScreenSize().height();
-    return startFramework(stage, options, detached([] { showStartScene(Engine::instance()); }));
+    return make<Quillory>(stage, options);
 }
 
 void passLinksToTheApp(SingleInstance& instance, Window& window)
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
     Device::instance().setSystem(options.os);
     Window window(Window::Options{options.size});
     registerFramework();
-    startOnWindow(window, options);
+    const auto quillory = startOnWindow(window, options);
     passLinksToTheApp(instance, window);
     if (!options.link.isEmpty())
         AppLifecycle::instance().invoke({options.link}, QStringLiteral("launch"));
@@ -119,6 +120,7 @@ int main(int argc, char** argv)
     window.show();
     const int code = QGuiApplication::exec();
     Clock::instance().stopRealTime();
+    ApplicationController::reset();
     Orvel::core.reset();
     flushDeferredDeletes();
     return code;

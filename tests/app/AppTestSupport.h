@@ -45,6 +45,9 @@ struct FakeScreens : ScreenAccess
         ++reloads;
         lastValueObject = vo;
     }
+    // Screens put behind the next one, in order.
+    QStringList behind;
+    void setLastScreen(const QString& name) override { behind << name; }
     platform::EventDispatcher* events() override { return dispatcher.get(); }
 
     // The member arrives on a screen.

@@ -51,6 +51,11 @@ public:
         if (const auto manager = screenManager())
             manager->reloadCurrentScreen(valueObject);
     }
+    void setLastScreen(const QString& name) override
+    {
+        if (const auto manager = screenManager())
+            manager->setLastScreen(name);
+    }
     EventDispatcher* events() override { return screenManager().get(); }
     Ref<Container> applicationContainer() override
     {

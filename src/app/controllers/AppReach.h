@@ -24,6 +24,8 @@ public:
     virtual bool currentScreenTransitioning() const = 0;
     virtual void openScreen(const QString& name, const platform::Ref<ValueObject>& valueObject) = 0;
     virtual void reloadCurrentScreen(const platform::Ref<ValueObject>& valueObject) = 0;
+    // Puts the screen into the history under what opens next, so that Back leads there.
+    virtual void setLastScreen(const QString& name) { (void)name; }
     // Null while there is no screen system.
     virtual platform::EventDispatcher* events() = 0;
     // The container of every display layer, to lay something over the whole app; null

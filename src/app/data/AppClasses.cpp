@@ -1,14 +1,22 @@
 #include "app/data/AppClasses.h"
 
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/EntryScreenClasses.h"
+#include "app/screens/AccountFormClasses.h"
 #include "app/screens/ComponentStackClasses.h"
+#include "app/screens/EntryScreenClasses.h"
+#include "app/screens/PasswordAndMobileClasses.h"
+#include "app/view/chrome/BlockClasses.h"
+#include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
 
 void registerAppClasses()
 {
     ServiceFlowMap::init();
     registerEntryScreenClasses();
+    registerAccountFormClasses();
     registerComponentStackClasses();
+    registerChromeClasses();
+    registerPasswordAndMobileScreens();
+    registerBlockClasses();
     registerChromeOverlayClasses();
 }

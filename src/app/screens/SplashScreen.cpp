@@ -86,10 +86,11 @@ void SplashScreen::init()
     if (const auto pack = getTexturePackBySequence(VERSION))
         if ((version_ = pack->getImage(VERSION))) {
             const double gap = getScaled(entry_screens::spacing(&LayoutGlobals::vertical_spacing_in_group));
+            // Measured on the screen, where it stands.
+            addChild(version_);
             const QRectF b = version_->bounds(this);
             version_->setPosition(version_->x() + std::floor((stage_width() - b.width()) / 2) - b.x(),
                 version_->y() + (stage_height() - gap - b.height()) - b.y());
-            addChild(version_);
         }
 
     if (logo_)
@@ -103,10 +104,15 @@ void SplashScreen::drawArt(const SplashScreenModel& model, bool logoIsClip)
     if (logoIsClip)
         if (auto clip = library->create(model.logo_asset))
             sprite_sequences.push_back(entry_screens::drawClip(clip, smaller, LOGO, 1));
-    if (auto clip = library->create(kVersionArt)) {
+    // Without a version in the application's descriptor there is nothing to show: a lone
+    // "v" under the logo would read as a fault.
+    const QString appVersion = NativeApplicationUtils::getAppVersion();
+    if (appVersion.isEmpty())
+        trace(QStringLiteral("SplashScreen :: the application names no version"));
+    else if (auto clip = library->create(kVersionArt)) {
         if (const auto label = clip->text(QStringLiteral("label"))) {
             label->setAutoSize(AutoSize::Left);
-            label->setText(QStringLiteral("v") + NativeApplicationUtils::getAppVersion());
+            label->setText(QStringLiteral("v") + appVersion);
         }
         sprite_sequences.push_back(
             entry_screens::drawClip(clip, entry_screens::fontScale() * getScaled(), VERSION, 1));

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <cmath>
 
+#include "app/data/ProjectDashboardScreenVO.h"
 #include "app/screens/EntryScreenSupport.h"
 #include "app/view/WelcomeAnimation.h"
 #include "framework/animation/BTween.h"
@@ -159,9 +160,12 @@ void WelcomeScreenController::buttonHandler(const Touch& touch)
 Ref<OrvelScreen> WelcomeScreenController::navTo(
     const QString& screen_name, std::optional<QStringList> transitions, Ref<ValueObject> value_object)
 {
+    // The dashboard reads its project from a dashboard value object; from here it shows
+    // the first project.
     if (screen_name == kDashboard) {
-        value_object = make<ValueObject>();
-        value_object->set(QStringLiteral("project_id"), QStringLiteral("1"));
+        auto dashboard = make<ProjectDashboardScreenVO>();
+        dashboard->project_id = QStringLiteral("1");
+        value_object = dashboard;
     }
     auto screen = OrvelScreenController::navTo(screen_name, std::move(transitions), std::move(value_object));
     if (!screen)

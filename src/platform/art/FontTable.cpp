@@ -9,8 +9,9 @@ namespace {
 
 // Names that ask for the heading face, in lower case without spaces, dashes or
 // underscores. Everything else is body text.
-constexpr std::array<const char*, 7> kHeadingNames{
+constexpr std::array<const char*, 8> kHeadingNames{
     "quicksand",
+    "bree",
     "heading",
     "headline",
     "title",

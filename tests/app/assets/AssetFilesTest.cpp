@@ -3,6 +3,7 @@
 // the language file must stay well-formed.
 #include <QDomDocument>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
 #include <QStringList>
@@ -72,6 +73,25 @@ TEST(AssetFiles, TheManifestIsValidJsonWithNoKeyWrittenTwice)
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     EXPECT_EQ(repeatedKeys(text), QStringList());
     EXPECT_EQ(repeatedKeys(R"({"a": {"b": 1, "c": [{"b": 2}]}, "a": 3})"), QStringList{"/a"});
+}
+
+TEST(AssetFiles, EachScreenOfTheManifestHasANameAndIdOfItsOwn)
+{
+    const QJsonArray views
+        = QJsonDocument::fromJson(readAsset("lib/manifest.json"))["screens"]["views"].toArray();
+    ASSERT_FALSE(views.isEmpty());
+    QStringList repeated;
+    QSet<QString> names;
+    QSet<int> ids;
+    for (const QJsonValue& view : views) {
+        const QString name = view["name"].toString();
+        const int id = view["id"].toInt(-1);
+        if (name.isEmpty() || names.contains(name) || id < 0 || ids.contains(id))
+            repeated << QStringLiteral("%1 (%2)").arg(name).arg(id);
+        names.insert(name);
+        ids.insert(id);
+    }
+    EXPECT_EQ(repeated, QStringList());
 }
 
 TEST(AssetFiles, TheLanguageFileIsWellFormed)

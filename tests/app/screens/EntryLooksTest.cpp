@@ -44,6 +44,7 @@ protected:
 
 TEST_F(Looks, Splash)
 {
+    describeApp(QStringLiteral("1.0.0"));
     start();
     const auto splash = showScreen<SplashScreen>(QStringLiteral("SplashScreen"));
     frames(40);

@@ -91,6 +91,7 @@ protected:
         ComponentArt::setManifestSource({});
         DialogBridge::reset();
         AppStores::reset();
+        NativeApplicationUtils::setDescriptorProvider(nullptr);
         platform::Engine::instance().setSkipUnchangedFrames(true);
         ScreensTest::TearDown();
     }
@@ -125,6 +126,16 @@ protected:
         auto* dialogs = platform::DeviceExtensions::instance().useScripted().dialogs.get();
         DialogBridge::init();
         return *dialogs;
+    }
+
+    // The application's descriptor names this version.
+    static void describeApp(const QString& version)
+    {
+        NativeApplicationUtils::setDescriptorProvider(platform::detached([version] {
+            return QStringLiteral("<application><id>app.quillory</id><versionNumber>%1</versionNumber>"
+                                  "</application>")
+                .arg(version);
+        }));
     }
 
     template <class T> Ref<T> showScreen(const QString& name)

@@ -19,8 +19,10 @@ struct DrawnLogo : platform::Container
 class Splash : public EntryScreensTest
 {
 protected:
-    Ref<SplashScreen> showSplash(const QString& align, const QString& asset = QStringLiteral("mc_logo1"))
+    Ref<SplashScreen> showSplash(const QString& align, const QString& asset = QStringLiteral("mc_logo1"),
+        const QString& version = QStringLiteral("1.4.2"))
     {
+        describeApp(version);
         start(manifestWith(QStringLiteral("SplashScreen"), [&](QJsonObject& presets) {
             presets.insert(QStringLiteral("logo"),
                 QJsonObject{{QStringLiteral("asset"), asset}, {QStringLiteral("align"), align}});
@@ -60,10 +62,21 @@ TEST_F(Splash, TheLogoTakesItsGutterByAlignmentAndAlwaysStandsAboveTheVersion)
         EXPECT_NEAR(logo.bottom(), version.top() - scaled(30), 1);
         EXPECT_NEAR(version.bottom(), testing_support::TestScene::kHeight - scaled(30), 1);
         EXPECT_NEAR(version.center().x(), width / 2, 1);
-        EXPECT_TRUE(scene().shows(QStringLiteral("v") + NativeApplicationUtils::getAppVersion()));
+        EXPECT_TRUE(scene().shows(QStringLiteral("v1.4.2")));
         TearDown();
         SetUp();
     }
+}
+
+// A build whose descriptor names no version shows no lone "v"; the logo keeps its gap above
+// the bottom.
+TEST_F(Splash, WithoutAVersionNoVersionTextShows)
+{
+    const auto splash = showSplash({}, QStringLiteral("mc_logo1"), {});
+    ASSERT_TRUE(splash && splash->logo());
+    EXPECT_FALSE(splash->version());
+    EXPECT_FALSE(scene().shows(QStringLiteral("v")));
+    EXPECT_NEAR(bounds(splash->logo(), splash).bottom(), testing_support::TestScene::kHeight - scaled(30), 1);
 }
 
 TEST_F(Splash, ALogoThatNamesADisplayClassIsMadeNotDrawn)

@@ -1,5 +1,7 @@
 #include "app/screens/WelcomeScreen.h"
 #include "EntryScreensSupport.h"
+#include "app/data/ProjectDashboardScreenVO.h"
+#include "app/screens/ComponentStackClasses.h"
 #include "app/view/WelcomeAnimation.h"
 #include "app/view/WelcomeScreenFooter.h"
 
@@ -151,6 +153,23 @@ TEST_F(Welcome, AnActionNoScreenAnswersLeavesTheScreenUsable)
     frames(WelcomeScreenController::kNavDelayFrames + 3);
     settle();
     EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("WhyJoinScreen"));
+}
+
+// The dashboard finds its project through a dashboard value object, never a plain one.
+TEST_F(Welcome, AButtonToTheDashboardOpensItOnTheFirstProject)
+{
+    registerComponentStackClasses();
+    const auto welcome
+        = showWelcome({button("mc_welcomescreen_button2", "button2", "ProjectDashboardScreen")});
+    settle();
+    buttonsOf(*welcome->buttonGroup())[0]->triggerTouch();
+    frames(WelcomeScreenController::kNavDelayFrames + 3);
+    settle();
+    ASSERT_EQ(manager().getCurrentScreenName(), QStringLiteral("ProjectDashboardScreen"));
+    const auto vo
+        = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(manager().getCurrentScreen()->valueObject());
+    ASSERT_TRUE(vo);
+    EXPECT_EQ(vo->project_id, QStringLiteral("1"));
 }
 
 TEST_F(Welcome, EveryFifthTapOnTheHandHighFives)

@@ -4,6 +4,7 @@
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/OverlayArt.h"
+#include "app/view/chrome/RemotePicture.h"
 #include "framework/animation/BTween.h"
 #include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/InputTextField.h"
@@ -13,7 +14,6 @@
 #include "framework/settings/Language.h"
 #include "framework/sound/OrvelSound.h"
 #include "framework/textures/TexturePack.h"
-#include "framework/utils/ImageLoader.h"
 #include "framework/utils/StringTools.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/TextField.h"
@@ -27,8 +27,6 @@ namespace {
 const QString kMainSequence = QStringLiteral("main");
 const QString kCloseSequence = QStringLiteral("header_close");
 const QString kSendSequence = QStringLiteral("send_button");
-const QString kThumbSequence = QStringLiteral("thumb");
-const QString kThumbSuffix = QStringLiteral("_thumb");
 
 void fitText(TextField& field)
 {
@@ -58,8 +56,6 @@ void FacebookPostUI::construct()
     place();
     addBackgrounds();
     addEventListener(kAddedToStage, guarded(this, [this] { slideIn(); }));
-    if (!payload_->thumbnail.isEmpty())
-        thumbStart_ = BTween::callOnNextFrame(guarded(this, [this] { loadThumbnail(); }));
 }
 
 void FacebookPostUI::drawPanel()
@@ -217,11 +213,7 @@ void FacebookPostUI::place()
             std::floor((stage_width() - sendButton_->width()) / 2), panelBottom + gutterLeft);
     }
     if (!payload_->thumbnail.isEmpty())
-        if (const auto factory = components();
-            factory && (loadingIcon_ = factory->getLoadingIcon(kLoadingIconStyle))) {
-            loadingIcon_->setPosition(thumbBox_.center().x(), thumbBox_.center().y());
-            addChild(loadingIcon_);
-        }
+        addThumbnail();
     if (input_) {
         input_->setPosition(gutterLeft, inputY_);
         addChild(input_);
@@ -266,53 +258,13 @@ void FacebookPostUI::followDimmer()
         dimmer_->setAlpha((1 - std::abs(y()) / std::max(1.0, stage_height())) * kDimmerAlpha);
 }
 
-void FacebookPostUI::loadThumbnail()
+void FacebookPostUI::addThumbnail()
 {
-    thumbStart_.reset();
-    loader_ = make<ImageLoader>();
-    loader_->load(payload_->thumbnail,
-        guarded(this, [this](const Ref<ImageLoader>& loader) { showThumbnail(loader); }), false);
-}
-
-QImage FacebookPostUI::coverFitted(const QImage& picture, QSize box)
-{
-    if (picture.isNull() || box.isEmpty())
-        return {};
-    double scale = double(box.width()) / picture.width();
-    if (picture.height() * scale < box.height())
-        scale = double(box.height()) / picture.height();
-    const QSize size(std::max(1, int(std::round(picture.width() * scale))),
-        std::max(1, int(std::round(picture.height() * scale))));
-    const QImage scaled = picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return scaled.copy(
-        (size.width() - box.width()) / 2, (size.height() - box.height()) / 2, box.width(), box.height());
-}
-
-void FacebookPostUI::showThumbnail(const Ref<ImageLoader>& loader)
-{
-    const QImage picture = loader ? std::move(loader->bitmapdata) : QImage();
-    loader_.reset();
-    if (!picture.isNull() && stage()) {
-        const QSize box(int(std::floor(thumbBox_.width())), int(std::floor(thumbBox_.height())));
-        auto drawn = SpriteSequence::createFromBitmapData(Bitmap(coverFitted(picture, box)));
-        drawn->sequence = kThumbSequence;
-        optimizeSprites({drawn}, kThumbSuffix);
-        if (const auto pack = getTexturePackBySequence(kThumbSequence, kThumbSuffix)) {
-            thumb_ = addChildAt(
-                pack->getImage(kThumbSequence), panel_ ? childIndex(panel_.get()) + 1 : numChildren());
-            overlay_art::placeByBounds(*thumb_, *this, thumbBox_.x(), thumbBox_.y());
-        }
-    }
-    // A picture that never comes must not leave the box spinning.
-    removeLoadingIcon();
-}
-
-void FacebookPostUI::removeLoadingIcon()
-{
-    if (!loadingIcon_)
-        return;
-    loadingIcon_->removeFromParent();
-    loadingIcon_.reset();
+    // Over the panel's empty box; the picture is not kept for anyone else.
+    thumb_ = make<RemotePicture>(payload_->thumbnail, thumbBox_.size(), RemotePicture::Fit::Cover);
+    thumb_->cache_result = false;
+    thumb_->setPosition(thumbBox_.x(), thumbBox_.y());
+    addChild(thumb_);
 }
 
 void FacebookPostUI::send()
@@ -372,11 +324,4 @@ void FacebookPostUI::removeHandler()
 {
     CustomComponent::removeHandler();
     BTween::removeTargetFromCue(this);
-    if (thumbStart_)
-        BTween::removeFromCue(thumbStart_);
-    thumbStart_.reset();
-    if (loader_)
-        loader_->kill();
-    loader_.reset();
-    removeLoadingIcon();
 }

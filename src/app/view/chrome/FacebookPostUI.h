@@ -8,7 +8,6 @@
 // registerChromeOverlayClasses() points at this class.
 #pragma once
 
-#include <QImage>
 #include <QRectF>
 
 #include "app/data/SharePayloads.h"
@@ -18,10 +17,9 @@ namespace platform {
 class Image;
 class Quad;
 } // namespace platform
-class BTween;
-class ImageLoader;
 class InputTextField;
 class OrvelButton;
+class RemotePicture;
 
 class FacebookPostUI : public CustomComponent
 {
@@ -42,14 +40,10 @@ public:
     static constexpr quint32 kDimmerColor = 0x000000;
     static constexpr int kInputStyle = 2;
     static constexpr int kSendButtonStyle = 0;
-    static constexpr int kLoadingIconStyle = 0;
 
     FacebookPostUI(platform::Ref<FacebookSharePayload> payload, platform::Action onSubmit = {},
         platform::Action onClose = {});
     void construct() override;
-
-    // The picture scaled to cover the box, centred on it and cut to it.
-    static QImage coverFitted(const QImage& picture, QSize box);
 
     const platform::Ref<FacebookSharePayload>& payload() const { return payload_; }
     bool submitted() const { return submitted_; }
@@ -57,8 +51,8 @@ public:
     platform::Ref<OrvelButton> closeButton() const { return closeButton_; }
     platform::Ref<OrvelButton> sendButton() const { return sendButton_; }
     platform::Ref<InputTextField> input() const { return input_; }
-    platform::Ref<platform::Image> thumbnail() const { return thumb_; }
-    platform::Ref<DisplayItem> loadingIcon() const { return loadingIcon_; }
+    // The link's picture, with its spinner while it loads; none without an address.
+    platform::Ref<RemotePicture> thumbnail() const { return thumb_; }
     platform::Ref<platform::Quad> dimmer() const { return dimmer_; }
     // The picture's box, in device pixels.
     QRectF thumbnailBox() const { return thumbBox_; }
@@ -74,9 +68,7 @@ private:
     void addBackgrounds();
     void slideIn();
     void followDimmer();
-    void loadThumbnail();
-    void showThumbnail(const platform::Ref<ImageLoader>& loader);
-    void removeLoadingIcon();
+    void addThumbnail();
     void send();
     void slideOut();
     void finish();
@@ -96,9 +88,6 @@ private:
     platform::Ref<platform::Image> panel_;
     platform::Ref<OrvelButton> closeButton_;
     platform::Ref<OrvelButton> sendButton_;
-    platform::Ref<platform::Image> thumb_;
-    platform::Ref<DisplayItem> loadingIcon_;
+    platform::Ref<RemotePicture> thumb_;
     platform::Ref<platform::Quad> dimmer_;
-    platform::Ref<ImageLoader> loader_;
-    platform::Ref<BTween> thumbStart_;
 };

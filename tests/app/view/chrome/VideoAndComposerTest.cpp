@@ -4,6 +4,7 @@
 #include "ChromeOverlaysSupport.h"
 #include "app/net/FacebookPostComposer.h"
 #include "app/view/chrome/FacebookPostUI.h"
+#include "app/view/chrome/RemotePicture.h"
 #include "app/view/chrome/VideoUI.h"
 #include "app/view/chrome/WebView.h"
 #include "app/view/chrome/WebViewFullScreen.h"
@@ -92,7 +93,7 @@ protected:
     // Frames until the loads have answered, at most a few seconds.
     void settleLoads(const Ref<FacebookPostUI>& composer)
     {
-        for (int i = 0; i < 300 && composer->loadingIcon(); ++i) {
+        for (int i = 0; i < 300 && composer->thumbnail()->state() == RemotePicture::State::Loading; ++i) {
             frames(1);
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         }
@@ -194,7 +195,7 @@ TEST_F(Composer, ItDropsInWithItsSoundAndTheNativeFieldComesOnceItRests)
     EXPECT_TRUE(scene().shows(QStringLiteral("Share on Facebook")));
     EXPECT_TRUE(scene().shows(QStringLiteral("SEND")));
     EXPECT_TRUE(scene().shows(QStringLiteral("Sunday brunch at Fernhill Bakery")));
-    EXPECT_FALSE(composer->loadingIcon()) << "no picture, no spinner";
+    EXPECT_FALSE(composer->thumbnail()) << "no picture, no spinner";
     EXPECT_TRUE(ImageLoader::queue().empty());
     scene().saveScreenshot(QStringLiteral("chrome_facebook_post_no_picture"));
 
@@ -281,15 +282,17 @@ TEST_F(Composer, TakenAwayAtTheEndOfTheSessionItCallsNeitherCallbackEvenWhileSli
 TEST_F(Composer, ThePictureCoversItsBoxAndAFailedOneLeavesNoSpinner)
 {
     auto composer = open(payload(true, picture(QSize(400, 200))));
-    ASSERT_TRUE(composer->loadingIcon()) << "a spinner over the box while it loads";
-    EXPECT_NEAR(composer->loadingIcon()->x(), composer->thumbnailBox().center().x(), 1);
+    ASSERT_TRUE(composer->thumbnail() && composer->thumbnail()->spinner())
+        << "a spinner over the box while it loads";
+    EXPECT_NEAR(composer->thumbnail()->spinner()->x() + composer->thumbnail()->x(),
+        composer->thumbnailBox().center().x(), 1);
     settleLoads(composer);
     frames(20);
-    EXPECT_FALSE(composer->loadingIcon());
-    ASSERT_TRUE(composer->thumbnail());
-    const QRectF shown = composer->thumbnail()->bounds(nullptr);
-    EXPECT_NEAR(shown.width(), std::floor(composer->thumbnailBox().width()), 1);
-    EXPECT_NEAR(shown.height(), std::floor(composer->thumbnailBox().height()), 1);
+    EXPECT_FALSE(composer->thumbnail()->spinner());
+    ASSERT_TRUE(composer->thumbnail()->picture());
+    const QRectF shown = composer->thumbnail()->picture()->bounds(nullptr);
+    EXPECT_NEAR(shown.width(), composer->thumbnailBox().width(), 1);
+    EXPECT_NEAR(shown.height(), composer->thumbnailBox().height(), 1);
     EXPECT_NEAR(shown.left(), composer->thumbnailBox().left(), 1);
     EXPECT_FALSE(ImageLoader::existsInCache(composer->payload()->thumbnail))
         << "not kept in the shared cache";
@@ -297,27 +300,11 @@ TEST_F(Composer, ThePictureCoversItsBoxAndAFailedOneLeavesNoSpinner)
     FacebookPostComposer::closeAll();
 
     composer = open(payload(true, QStringLiteral("file:///nowhere/missing.png")));
-    ASSERT_TRUE(composer->loadingIcon());
+    ASSERT_TRUE(composer->thumbnail()->spinner());
     settleLoads(composer);
     frames(5);
-    EXPECT_FALSE(composer->loadingIcon()) << "a picture that never comes stops the spinner";
-    EXPECT_FALSE(composer->thumbnail());
-}
-
-TEST(ComposerPicture, CoverFittingFillsTheBoxCentredAndCut)
-{
-    QImage wide(400, 100, QImage::Format_RGB32);
-    wide.fill(Qt::white);
-    for (int x = 150; x < 250; ++x)
-        for (int y = 0; y < 100; ++y)
-            wide.setPixel(x, y, qRgb(255, 0, 0));
-    const QImage fitted = FacebookPostUI::coverFitted(wide, QSize(100, 100));
-    EXPECT_EQ(fitted.size(), QSize(100, 100));
-    EXPECT_EQ(QColor(fitted.pixel(50, 50)), QColor(Qt::red)) << "the middle of the picture stays in the box";
-
-    const QImage tall = FacebookPostUI::coverFitted(QImage(50, 400, QImage::Format_RGB32), QSize(100, 100));
-    EXPECT_EQ(tall.size(), QSize(100, 100));
-    EXPECT_TRUE(FacebookPostUI::coverFitted(QImage(), QSize(100, 100)).isNull());
+    EXPECT_FALSE(composer->thumbnail()->spinner()) << "a picture that never comes stops the spinner";
+    EXPECT_FALSE(composer->thumbnail()->picture());
 }
 
 TEST_F(Composer, ALongLinkEndsInAnEllipsisAndALongDescriptionStopsAtThePicturesBottom)

@@ -1,0 +1,61 @@
+#include "app/view/chrome/NoContentWidget.h"
+
+#include <cmath>
+
+#include "app/view/chrome/ChromeArt.h"
+#include "app/view/chrome/ViewMetrics.h"
+#include "framework/settings/Language.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/TextField.h"
+#include "platform/scene/Image.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kCategory = QStringLiteral("NoContentWidget");
+
+QString textOr(const QString& given, int type, const char* suffix)
+{
+    if (!given.isEmpty())
+        return given;
+    return Language::getField(kCategory, QString::number(type) + QLatin1String(suffix));
+}
+
+} // namespace
+
+NoContentWidget::NoContentWidget(int type)
+    : type_(type)
+{ }
+
+Ref<SpriteSequence> NoContentWidget::create(const QString& heading, const QString& body)
+{
+    const auto clip = ArtLibrary::shared()->create(ART);
+    if (!clip)
+        return nullptr;
+    const auto picture = clip->clip(QStringLiteral("picture"));
+    if (picture)
+        picture->gotoFrame(type_);
+    const auto headingField = clip->text(QStringLiteral("heading"));
+    if (headingField)
+        headingField->setHtmlText(textOr(heading, type_, "_heading"));
+    if (const auto bodyField = clip->text(QStringLiteral("body"))) {
+        bodyField->setAutoSize(AutoSize::Left);
+        bodyField->setHtmlText(textOr(body, type_, "_body"));
+    }
+    if (picture && headingField) {
+        const QRectF own = picture->bounds(clip.get());
+        picture->setX(picture->x() - own.x() + headingField->x()
+            + std::floor((headingField->width() - own.width()) / 2));
+    }
+    clip->setScale(getScaled() * chrome::fontScale());
+    return chrome::draw(clip, SEQUENCE, 1, 1, {}, 0);
+}
+
+void NoContentWidget::construct(const Ref<TexturePack>& pack)
+{
+    if (!pack)
+        return;
+    if (auto image = pack->getImage(SEQUENCE))
+        addChild(image);
+}

@@ -1,0 +1,46 @@
+// The app's main class: brings the framework up on the native stage from the configuration
+// and manifest built into the program, and once the framework is ready (onOrvel) registers
+// the app's classes, declares the screen templates, shows the splash screen and starts the
+// application controller, which takes the app from there.
+//
+// main() makes one for the run; tests make their own, with a manifest of their own.
+#pragma once
+
+#include <QJsonObject>
+#include <QStringList>
+#include <optional>
+
+#include "framework/core/Orvel.h"
+#include "platform/native/LaunchOptions.h"
+
+class Quillory : public platform::Object
+{
+public:
+    static inline const QString SPLASH_SCREEN{QStringLiteral("SplashScreen")};
+    // Declared on the screen manager in this order.
+    static inline const QStringList SCREEN_TEMPLATES{"SplashScreen", "WelcomeScreen", "LoginScreen",
+        "RegisterScreen", "ActivationScreen", "ForgotPasswordScreen", "ChangeMobileScreen", "WhyJoinScreen",
+        "HelpListScreen", "HelpItemScreen", "NewsListScreen", "ProjectDashboardScreen",
+        "ProjectMessageScreen", "ScrollableComponentScreen", "ChangePasswordScreen", "SetMobileScreen"};
+
+    // The built-in configuration (with the command line's overrides) and manifest.
+    static std::optional<QDomDocument> Quillory_config_source(const platform::LaunchOptions& options);
+    static std::optional<QJsonObject> Quillory_manifest_source();
+
+    // manifest: in place of the built-in one.
+    Quillory(platform::Ref<NativeStage> stage, platform::LaunchOptions options,
+        std::optional<QJsonObject> manifest = std::nullopt);
+    void construct() override;
+
+    // The framework's ready callback.
+    void onOrvel();
+    bool ready() const { return ready_; }
+
+private:
+    void declareTemplates();
+
+    platform::Ref<NativeStage> stage_;
+    platform::LaunchOptions options_;
+    std::optional<QJsonObject> manifest_;
+    bool ready_ = false;
+};

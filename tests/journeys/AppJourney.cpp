@@ -1,0 +1,200 @@
+#include "AppJourney.h"
+
+#include "app/controllers/AchievementController.h"
+#include "app/controllers/AppReach.h"
+#include "app/controllers/AppStores.h"
+#include "app/controllers/HelpController.h"
+#include "app/controllers/MessageController.h"
+#include "app/controllers/NewsController.h"
+#include "app/controllers/OnboardingController.h"
+#include "app/controllers/PresetController.h"
+#include "app/controllers/ProjectController.h"
+#include "app/data/AppClasses.h"
+#include "framework/animation/BTween.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/display/DisplayServices.h"
+#include "framework/display/NativeStage.h"
+#include "framework/extension/DialogBridge.h"
+#include "framework/services/remote/RemoteService.h"
+#include "framework/services/remote/ServiceFlow.h"
+#include "framework/settings/Language.h"
+#include "framework/textures/TexturePack.h"
+#include "framework/utils/DebugUtils.h"
+#include "main/FrameworkStart.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Trace.h"
+#include "platform/device/DeviceExtensions.h"
+#include "platform/native/LaunchOptions.h"
+#include "platform/native/NativeTextField.h"
+#include "platform/storage/SecretStore.h"
+#include "platform/storage/Storage.h"
+
+#include <QThread>
+
+#include "app/controllers/ApplicationController.h"
+#include "main/Quillory.h"
+
+using namespace platform;
+using testing_support::scene;
+using testing_support::TestScene;
+
+namespace journeys {
+
+namespace {
+
+Ref<NativeStage> sceneStage()
+{
+    auto stage = make<NativeStage>();
+    stage->stageWidth = stage->fullScreenWidth = TestScene::kWidth;
+    stage->stageHeight = stage->fullScreenHeight = TestScene::kHeight;
+    return stage;
+}
+
+} // namespace
+
+void AppJourney::SetUp()
+{
+    scene().reset();
+    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    static bool registered = false;
+    if (!std::exchange(registered, true))
+        registerFramework();
+    const QString storage = dir.filePath(QStringLiteral("storage"));
+    Storage::setAppRoot(storage);
+    SecretStore::resetApp();
+    DebugUtils::reset();
+
+    quillory::demo::DemoServerOptions options;
+    options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
+    options.console = [](const std::string&) {};
+    ASSERT_TRUE(server.start(options));
+
+    dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
+    const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
+        QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
+    const auto app = make<Quillory>(sceneStage(), launch);
+    quillory_ = app;
+    ASSERT_TRUE(until([&] { return app->ready(); }));
+    ASSERT_TRUE(until([this] { return currentScreen() == QStringLiteral("WelcomeScreen"); }));
+    ASSERT_TRUE(settle());
+    projects = ApplicationController::instance()->projectController();
+    ASSERT_TRUE(DialogBridge::initialized());
+}
+
+void AppJourney::TearDown()
+{
+    BTween::killCue();
+    if (const auto manager = DisplayServices::screen_manager.lock())
+        if (const auto shown = manager->getCurrentScreen())
+            shown->removeFromParent();
+    ServiceFlow::clearLibrary();
+    RemoteService::reset();
+    server.stop();
+    ApplicationController::reset();
+    quillory_.reset();
+    AppStores::reset();
+    AppReach::reset();
+    DialogBridge::reset();
+    if (Orvel::core)
+        Orvel::core->stopProcessEngine();
+    Orvel::core.reset();
+    Language::reset();
+    DeviceExtensions::instance().useDesktop();
+    scene().reset();
+    TexturePack::deleteAllTexturePacks();
+    SecretStore::resetApp();
+    DebugUtils::reset();
+    flushDeferredDeletes();
+    setTraceQuiet(false);
+}
+
+ScreenManager& AppJourney::screens() const
+{
+    const auto manager = DisplayServices::screen_manager.lock();
+    EXPECT_TRUE(manager);
+    return *manager;
+}
+
+QString AppJourney::currentScreen() const
+{
+    return screens().getCurrentScreenName();
+}
+
+Ref<OrvelScreen> AppJourney::currentView() const
+{
+    return screens().getCurrentScreen();
+}
+
+bool AppJourney::until(const std::function<bool()>& done, int boundFrames)
+{
+    for (int i = 0; i < boundFrames; ++i) {
+        if (done())
+            return true;
+        scene().stepFrames(1);
+        // The server answers on its own thread; give it a moment between frames.
+        QThread::usleep(200);
+    }
+    return done();
+}
+
+bool AppJourney::settle()
+{
+    return until([this] {
+        const auto view = currentView();
+        return !screens().navigating() && view && !view->transitioning()
+            && !BTween::targetExistsInCue(view.get());
+    });
+}
+
+void AppJourney::open(const QString& name, const QStringList& transitions)
+{
+    screens().addScreenByName(name, transitions);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(currentScreen(), name);
+}
+
+void AppJourney::fill(InputTextField& field, const QString& text)
+{
+    if (const auto& native = field.native_field())
+        native->setText(QString());
+    field.assignFocus();
+    scene().type(text);
+    scene().stepFrames(1);
+}
+
+bool AppJourney::tap(const QString& text)
+{
+    const bool found = scene().tapText(text);
+    scene().stepFrames(1);
+    return found;
+}
+
+Ref<ScriptedDialog> AppJourney::alert() const
+{
+    const auto top = dialogs->top();
+    return top && top->kind == ScriptedDialog::Kind::Alert ? top : nullptr;
+}
+
+QString AppJourney::awaitAlert()
+{
+    if (!until([this] { return bool(alert()); }))
+        return {};
+    return alert()->alert.message;
+}
+
+void AppJourney::closeAlert(int choice)
+{
+    if (const auto open = alert())
+        open->choose(choice);
+    scene().stepFrames(2);
+}
+
+bool AppJourney::askedFor(const QString& screen) const
+{
+    if (currentScreen() == screen)
+        return true;
+    return DebugUtils::logText().contains(QStringLiteral("Error loading screen with name '") + screen
+        + QStringLiteral("' - Please check the manifest declaration"));
+}
+
+} // namespace journeys

@@ -1,0 +1,64 @@
+// The whole app against the stand-in server over real HTTP: started by its main class on the
+// test scene, from the built-in configuration and manifest, up to the welcome screen, with
+// the scripted dialogs (a test answers the alerts) and a storage folder of the test's own.
+// Page objects fill the screens' fields and tap their buttons as a member does.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "DemoServer.h"
+#include "framework/core/Orvel.h"
+#include "framework/display/components/InputTextField.h"
+#include "framework/display/screen/OrvelScreen.h"
+#include "platform/device/ScriptedExtensions.h"
+#include "support/TestScene.h"
+
+class ScreenManager;
+class ProjectController;
+
+namespace journeys {
+
+class AppJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    ScreenManager& screens() const;
+    QString currentScreen() const;
+    platform::Ref<OrvelScreen> currentView() const;
+
+    // Opens a screen as the app would, without a transition, and waits for its entry.
+    void open(const QString& name, const QStringList& transitions = {QStringLiteral("none")});
+    // Frames (with the network answered in between) until done() holds; false on time-out.
+    bool until(const std::function<bool()>& done, int boundFrames = 3000);
+    // Frames until no navigation is under way and the shown screen has finished its entry.
+    bool settle();
+
+    // Types into the field (which takes the focus first) as a member does.
+    void fill(InputTextField& field, const QString& text);
+    bool tap(const QString& text);
+
+    // The alert on top, null when none is open.
+    platform::Ref<platform::ScriptedDialog> alert() const;
+    // Frames until an alert opens; its message, or the null text.
+    QString awaitAlert();
+    // Chooses the alert's first option and lets the screen react.
+    void closeAlert(int choice = 0);
+
+    // Where the member was sent last: the screen shown, or a screen the manifest lacks that
+    // was asked for (the debug log keeps the request).
+    bool askedFor(const QString& screen) const;
+
+    QTemporaryDir dir;
+    quillory::demo::DemoServer server;
+    platform::ScriptedDialogs* dialogs = nullptr;
+    platform::Ref<ProjectController> projects;
+
+private:
+    // The app's main class, once there is one.
+    platform::Ref<platform::Object> quillory_;
+};
+
+} // namespace journeys
