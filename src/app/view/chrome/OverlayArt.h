@@ -1,19 +1,19 @@
-// What the app's overlays share in drawing themselves: the layout spacings and the font
-// scale of the manifest, one library clip drawn into a named sequence, and placing a
-// picture by its bounds rather than its registration point.
+// What the app's overlays add to the chrome's drawing helpers: any layout spacing of the
+// manifest, a clip drawn at a scale, and placing a display object by its bounds rather than
+// its registration point.
 #pragma once
 
 #include <QString>
 #include <cmath>
 
+#include "app/view/chrome/ChromeArt.h"
 #include "framework/core/OrvelGlobals.h"
 #include "framework/data/globals/LayoutGlobals.h"
-#include "framework/data/globals/ScaleGlobals.h"
-#include "framework/textures/SpriteSequence.h"
-#include "platform/art/Clip.h"
 #include "platform/scene/Container.h"
 
 namespace overlay_art {
+
+using chrome::fontScale;
 
 // A spacing of the manifest's layout in design pixels, 0 when it is not set.
 inline double spacing(double LayoutGlobals::*field)
@@ -23,27 +23,13 @@ inline double spacing(double LayoutGlobals::*field)
     return std::isnan(value) ? 0 : value;
 }
 
-inline double fontScale()
-{
-    const auto& globals = OrvelGlobals::instance;
-    return globals && globals->scale ? globals->scale->font_scale() : 1.0;
-}
-
 // The clip's frames (all unless a range is given) at that scale, as the named sequence.
 inline platform::Ref<SpriteSequence> draw(const platform::Ref<platform::Clip>& clip, double scale,
     const QString& sequence, int filter_pad, int start_frame = 0, int end_frame = 0)
 {
     clip->setScaleX(scale);
     clip->setScaleY(scale);
-    platform::Ref<platform::Clip> drawn_clip = clip;
-    // A clip of one frame is drawn in a holder, where its own scale and place count.
-    if (clip->totalFrames() <= 1) {
-        drawn_clip = platform::Clip::create();
-        drawn_clip->addChild(clip);
-    }
-    auto drawn = SpriteSequence::create(drawn_clip, start_frame, end_frame, std::nullopt, filter_pad);
-    drawn->sequence = sequence;
-    return drawn;
+    return chrome::draw(clip, sequence, start_frame, end_frame, {}, filter_pad);
 }
 
 // Moves item so that its bounds in space start at (x, y).
