@@ -18,6 +18,9 @@ namespace {
 
 const QString kPage = QStringLiteral("https://pages.quillory.example/about");
 const QString kRedirect = QStringLiteral("https://quillory.example/shared");
+// An address the system's view refuses to load: the page engine stays quiet, and the tests
+// report the page's progress themselves.
+const QString kQuietPage = QStringLiteral("quillory-test:page");
 
 class WebViews : public ChromeOverlaysTest
 {
@@ -27,7 +30,7 @@ protected:
     {
         auto& screens = start();
         auto overlay = screens.addCustomUI(QStringLiteral("web_view"),
-            BuildArguments::of(kPage,
+            BuildArguments::of(kQuietPage,
                 WebViewFullScreen::Closed(
                     platform::detached([this](const std::optional<QJsonObject>& p) { closes.push_back(p); })),
                 redirect));
