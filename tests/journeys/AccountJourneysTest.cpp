@@ -1,5 +1,9 @@
 // From the welcome screen a new member joins, asks for a second code, activates and lands; a member mistypes
-// the password, then signs in and lands. Through the real screens against the stand-in server.
+// the password, then signs in and lands; a sign-in routes an unconfirmed member or one asked to change the
+// password. Through the real screens against the stand-in server.
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "AppJourney.h"
 
 #include "app/controllers/AppReach.h"
@@ -7,6 +11,8 @@
 #include "app/screens/ActivationScreen.h"
 #include "app/screens/LoginScreen.h"
 #include "app/screens/RegisterScreen.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/controllers/UserController.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/settings/Language.h"
 
@@ -27,6 +33,20 @@ protected:
         EXPECT_TRUE(until([&] { return currentScreen() == name; })) << name.toStdString();
         EXPECT_TRUE(settle());
         return std::dynamic_pointer_cast<Screen>(currentView());
+    }
+    bool landed() const
+    {
+        return currentScreen() == QStringLiteral("ProjectListScreen")
+            || currentScreen() == QStringLiteral("DashboardScreen");
+    }
+    // The show_profile mark of the screen shown, none when it has no such mark.
+    std::optional<bool> showProfile() const
+    {
+        const auto& entries = screens().screen_history();
+        if (!entries || entries->empty() || !entries->back().valueObject)
+            return std::nullopt;
+        const bool* show = entries->back().valueObject->get<bool>(QStringLiteral("show_profile"));
+        return show ? std::optional<bool>(*show) : std::nullopt;
     }
     bool unlocked() const
     {
@@ -79,6 +99,11 @@ TEST_F(AccountJourney, ANewMemberRegistersAsksForANewCodeActivatesAndLands)
         return askedFor(QStringLiteral("ProjectListScreen")) || askedFor(QStringLiteral("DashboardScreen"));
     }));
     EXPECT_TRUE(AppReach::currentMember()->activated);
+    // A new member's landing opens their profile once its welcome closes.
+    ASSERT_TRUE(until([&] { return landed(); })) << currentScreen().toStdString();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(landed()) << currentScreen().toStdString();
+    EXPECT_EQ(showProfile(), std::optional<bool>(true));
 }
 
 TEST_F(AccountJourney, AMemberMistypesThePasswordThenSignsInAndLandsOnTheirProjects)
@@ -104,4 +129,57 @@ TEST_F(AccountJourney, AMemberMistypesThePasswordThenSignsInAndLandsOnTheirProje
     EXPECT_FALSE(RemoteService::session_token().isEmpty());
     EXPECT_TRUE(AppReach::currentMember()->activated);
     EXPECT_EQ(server.requestsTo("auth/login", "POST").size(), 2u);
+    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(showProfile(), std::optional<bool>(false));
+    screens().addLastScreen();
+    EXPECT_TRUE(until([&] { return currentScreen() == QStringLiteral("DashboardScreen"); }))
+        << "the dashboard stands behind the project list";
+}
+
+TEST_F(AccountJourney, ASignInSendsAnUnconfirmedMemberToTheirCodeAndAnAskedForChangeToThePasswordScreen)
+{
+    struct Case
+    {
+        const char* name;
+        const char* mobile; // the number on file; null: the account is confirmed
+        bool new_password_required;
+        const char* landing;
+        const char* back; // where Back leads from the landing; null: not tried
+    };
+    for (const Case& c :
+        {Case{"unconfirmed with a number", "+44 7700 900123", false, "ActivationScreen", nullptr},
+            Case{"unconfirmed without a number", "", false, "SetMobileScreen", "ActivationScreen"},
+            Case{"asked to change the password", nullptr, true, "ChangePasswordScreen", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        server.clearFaults();
+        if (c.mobile) {
+            // The stand-in server confirms its demo member; the profile says otherwise here.
+            const QJsonObject profile{
+                {"email", kMaya}, {"mobile", QString::fromUtf8(c.mobile)}, {"activated", false}};
+            server.addFault({quillory::demo::Fault::Kind::Fail, "GET", "users", 200,
+                QJsonDocument(profile).toJson(QJsonDocument::Compact).toStdString(), {}, 1});
+        }
+        if (c.new_password_required) {
+            auto member = platform::make<QuilloryUserData>();
+            member->email = kMaya;
+            member->new_password_required = true;
+            AppReach::userController()->set_current_user(member);
+        }
+        open(QStringLiteral("LoginScreen"));
+        auto login = shown<LoginScreen>(QStringLiteral("LoginScreen"));
+        ASSERT_TRUE(login);
+        fill(*login->itf1(), kMaya);
+        fill(*login->itf2(), kMayasPassword);
+        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
+        ASSERT_TRUE(until([&] { return currentScreen() == QLatin1String(c.landing); }))
+            << currentScreen().toStdString();
+        if (c.back) {
+            ASSERT_TRUE(settle());
+            screens().addLastScreen();
+            EXPECT_TRUE(until([&] { return currentScreen() == QLatin1String(c.back); }))
+                << currentScreen().toStdString();
+        }
+        EXPECT_TRUE(settle());
+    }
 }

@@ -154,6 +154,11 @@ TEST_F(MobileNumber, TheSetMobileButtonWaitsForTenDigits)
         EXPECT_EQ(!submit()->isDisabled(), step.enabled);
         EXPECT_DOUBLE_EQ(submit()->alpha(), step.enabled ? 1.0 : 0.25);
     }
+    // Typed by hand, as a member would: the number shows in the text colour.
+    enter(QString());
+    typeInto(phone(), QStringLiteral("+61 412 345 678"));
+    settle(SetMobileScreen::kPollFrames + 3);
+    EXPECT_FALSE(submit()->isDisabled());
     scene().saveScreenshot(QStringLiteral("set_mobile_filled"));
 }
 

@@ -7,6 +7,7 @@
 #include "app/screens/PasswordAndMobileClasses.h"
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
+#include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -18,5 +19,6 @@ void registerAppClasses()
     registerChromeClasses();
     registerPasswordAndMobileScreens();
     registerBlockClasses();
+    registerChromeOverlayClasses();
     registerProjectClasses();
 }

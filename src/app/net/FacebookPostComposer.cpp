@@ -1,6 +1,7 @@
 #include "app/net/FacebookPostComposer.h"
 
 #include "framework/display/DisplayServices.h"
+#include "framework/services/remote/BaseService.h"
 #include "platform/scene/Container.h"
 
 using platform::Ref;
@@ -23,6 +24,9 @@ Ref<platform::Container> container()
 void FacebookPostComposer::setMaker(Maker made)
 {
     maker() = std::move(made);
+    // No composer may stay above the session alert and the login screen, whichever
+    // request met the end of the session.
+    BaseService::setSessionEndTidy(CLASS_NAME, [] { closeAll(); });
 }
 
 bool FacebookPostComposer::open(

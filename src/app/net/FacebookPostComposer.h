@@ -18,6 +18,7 @@ public:
     // Makes a composer for the payload with its submit and close callbacks.
     using Maker = std::function<platform::Ref<DisplayItem>(const platform::Ref<FacebookSharePayload>& payload,
         platform::Action onSubmit, platform::Action onClose)>;
+    // Setting one also has every end of the session take the open composers away.
     static void setMaker(Maker maker);
 
     // Adds a new composer to the application container; false when there is no container

@@ -73,12 +73,6 @@ void SendFacebookPostService::onComplete(const Ref<RemoteServiceCall>& call)
     proceed(call);
 }
 
-void SendFacebookPostService::reportSessionEnd()
-{
-    FacebookPostComposer::closeAll();
-    BaseService::reportSessionEnd();
-}
-
 bool FacebookPostRequestService::callService()
 {
     payload.reset();

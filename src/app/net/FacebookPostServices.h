@@ -23,8 +23,6 @@ public:
 protected:
     bool callService() override;
     void onComplete(const platform::Ref<RemoteServiceCall>& call) override;
-    // No composer may stay above the alert and the login screen.
-    void reportSessionEnd() override;
 
 private:
     QString path_;

@@ -55,7 +55,7 @@ QJsonObject ChangePasswordScreen::getManifestExample()
                     {"language_id", "footerbutton1"}, {"action", "change_password"}}}},
             {"body_buttons",
                 QJsonArray{QJsonObject{{"button_id", 1}, {"asset", QJsonValue::Null},
-                    {"language_id", "bodybutton1"}, {"action", "ForgotPasswordScreen"}}}}}}};
+                    {"language_id", "bodybutton1"}, {"action", "forgot_password"}}}}}}};
 }
 
 void ChangePasswordScreen::makeFields()

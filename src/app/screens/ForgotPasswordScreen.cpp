@@ -49,7 +49,7 @@ QJsonObject ForgotPasswordScreen::getManifestExample()
                     {"language_id", "footerbutton1"}, {"action", "retrieve_password"}}}},
             {"body_buttons",
                 QJsonArray{QJsonObject{{"button_id", 1}, {"asset", QJsonValue::Null},
-                    {"language_id", "bodybutton1"}, {"action", "ForgotPasswordScreen"}}}}}}};
+                    {"language_id", "bodybutton1"}, {"action", "forgot_password"}}}}}}};
 }
 
 void ForgotPasswordScreen::makeFields()

@@ -190,7 +190,9 @@ void NativeWebView::dispose()
         return;
     detach();
     guard_ = nullptr;
-    // The page engine may still be delivering into the view during this turn.
+    // The page engine may still be delivering into the view during this turn, and this
+    // object may be gone before the control is: nothing it reports may reach us any more.
+    QObject::disconnect(item_, SIGNAL(event(QString, QVariant, QVariant)), nullptr, nullptr);
     item_->deleteLater();
     item_ = nullptr;
 }

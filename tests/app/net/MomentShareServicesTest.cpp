@@ -435,6 +435,23 @@ TEST_F(MomentServices, APostWithoutWordsSendsNullAndASessionEndClosesEveryCompos
     FacebookPostComposer::setMaker(nullptr);
 }
 
+TEST_F(MomentServices, ASessionEndMetByAnyOtherRequestClosesTheOpenComposersToo)
+{
+    int callbacks = 0;
+    FacebookPostComposer::setMaker(
+        [](const Ref<FacebookSharePayload>&, Action, Action) { return make<DisplayItem>(); });
+    const auto container = manager->getApplicationContainer();
+    ASSERT_TRUE(FacebookPostComposer::open(make<FacebookSharePayload>(),
+        detached([&callbacks] { ++callbacks; }), detached([&callbacks] { ++callbacks; })));
+    demo.addFault({Fault::Kind::Fail, "GET", "news/5/share", 401, R"({"error": "Unauthenticated"})"});
+    runFlow(QStringLiteral("requestShareNews"), BuildArguments::of(QStringLiteral("5")));
+    ASSERT_TRUE(alert()) << "the session alert";
+    EXPECT_FALSE(container->childByName(FacebookPostComposer::CLASS_NAME))
+        << "no composer may stay above the alert and the login screen";
+    EXPECT_EQ(callbacks, 0);
+    FacebookPostComposer::setMaker(nullptr);
+}
+
 TEST_F(MomentServices, ANewsShareWithoutAFacebookConnectionOffersToConnectAndOpensNoComposer)
 {
     int made = 0;

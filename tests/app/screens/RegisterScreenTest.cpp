@@ -111,7 +111,9 @@ TEST_F(RegisterScreenTest, TheTermsWordsOpenTheTermsPageAndLeaveTheBoxAsItWas)
         << "the column stays clear of the footer buttons, on a tablet too";
     const auto& terms = *view->tickbox();
     ASSERT_FALSE(terms.linkRects().empty());
-    OverlayRegistry::add<StandInWebView>(QStringLiteral("com.norvane.display.overlay.OrvelWebView"));
+    // In place of whichever browser the manifest names.
+    ASSERT_TRUE(screens().manifest().overlays && screens().manifest().overlays->web_view);
+    OverlayRegistry::add<StandInWebView>(*screens().manifest().overlays->web_view->templateClass);
     view->tickbox()->link_url = QStringLiteral("https://quillory.example/terms");
     const QRectF link = terms.linkRects().front();
     const QPointF onLink = terms.localToGlobal(link.center());

@@ -186,6 +186,25 @@ TEST_F(WebViewPage, ItStandsAtItsRectangleInScenePixels)
     EXPECT_FALSE(view->loadUrl(QUrl("https://example.test/"))) << "a closed view loads nothing";
 }
 
+TEST_F(WebViewPage, WhatThePageReportsAfterTheViewWasClosedReachesNoOne)
+{
+    int reports = 0;
+    view->loadError.connect(detached([&reports](const QUrl&, const QString&) { ++reports; }));
+    const QPointer<QQuickItem> control = view->control();
+    ASSERT_TRUE(control);
+    view->dispose();
+    view.reset();
+    flushDeferredDeletes();
+    // The control itself goes only at the next turn of the event loop, and the page engine
+    // may still be reporting into it until then.
+    ASSERT_TRUE(control);
+    QMetaObject::invokeMethod(control.data(), "event", Q_ARG(QString, QStringLiteral("loadError")),
+        Q_ARG(QVariant, QUrl(QStringLiteral("https://example.test/"))),
+        Q_ARG(QVariant, QStringLiteral("aborted")));
+    EXPECT_EQ(reports, 0);
+    view = make<NativeWebView>();
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);

@@ -52,7 +52,8 @@ void RemotePicture::startLoad()
     if (gone_ || loader_)
         return;
     loader_ = make<ImageLoader>();
-    loader_->load(url_, guarded(this, [this](const Ref<ImageLoader>& loader) { delivered(loader); }), true);
+    loader_->load(
+        url_, guarded(this, [this](const Ref<ImageLoader>& loader) { delivered(loader); }), cache_result);
 }
 
 void RemotePicture::delivered(const Ref<ImageLoader>& loader)

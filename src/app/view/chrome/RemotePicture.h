@@ -52,6 +52,9 @@ public:
 
     // Called once when the load ends: true when a picture is shown.
     platform::Callback<void(bool)> onLoaded;
+    // Whether the picture stays in the shared cache; set before the load starts (the frame
+    // after construction).
+    bool cache_result = true;
 
     // A copy of the bitmap scaled uniformly to cover size, centred and cropped to it.
     static QImage coverFit(const QImage& bitmap, QSize size);

@@ -30,6 +30,9 @@ namespace {
 const QString kBackgroundSequence = QStringLiteral("background");
 const QString kReplaceSequence = QStringLiteral("replace_text");
 const QString kReplaceLabel = QStringLiteral("label");
+// What a style without a replacement asset shows while its native field is hidden.
+const AssetName kSnapshotAsset{QStringLiteral("mc_input_replace")};
+const AssetName kSnapshotAreaAsset{QStringLiteral("mc_input_replace_area")};
 // Measured to centre the text area when the style gives no gutters: a capital and a
 // descender span a line's full height.
 const QString kSample = QStringLiteral("Dq");
@@ -190,16 +193,6 @@ void InputTextField::rebuildReplacement(const QString& text)
 {
     if (!hasReplacement())
         return;
-    if (replacement_) {
-        replacement_->removeFromParent();
-        replacement_.reset();
-    }
-    TexturePack::deleteTexturePack(section(), kReplaceSequence);
-
-    const auto symbol = createArt(*entry_.text_replace_asset);
-    const auto label = symbol ? symbol->text(kReplaceLabel) : nullptr;
-    if (!label)
-        return;
     QString shown = default_value_.isEmpty() ? default_text_ : default_value_;
     const quint32 colour = native_ ? native_->color()
         : default_value_.isEmpty() ? entry_.font_color_off
@@ -208,6 +201,29 @@ void InputTextField::rebuildReplacement(const QString& text)
         shown = text;
     if (isPassword() && shown != default_text_)
         shown = starred(shown);
+    drawReplacement(*entry_.text_replace_asset, shown, colour);
+    if (!replacement_)
+        return;
+
+    if (!tapsOn_ && background_) {
+        tapsOn_ = true;
+        background_->addEventListener(
+            kTouch, guarded(this, [this](const platform::TouchEvent& e) { onBackgroundTouch(e); }));
+    }
+}
+
+void InputTextField::drawReplacement(const AssetName& asset, const QString& shown, quint32 colour)
+{
+    if (replacement_) {
+        replacement_->removeFromParent();
+        replacement_.reset();
+    }
+    TexturePack::deleteTexturePack(section(), kReplaceSequence);
+
+    const auto symbol = createArt(asset);
+    const auto label = symbol ? symbol->text(kReplaceLabel) : nullptr;
+    if (!label)
+        return;
     label->setText(shown);
 
     const double g = fieldScale();
@@ -225,12 +241,16 @@ void InputTextField::rebuildReplacement(const QString& text)
     replacement_->setTouchable(false);
     replacement_->setTint(colour);
     addChild(replacement_);
+}
 
-    if (!tapsOn_ && background_) {
-        tapsOn_ = true;
-        background_->addEventListener(
-            kTouch, guarded(this, [this](const platform::TouchEvent& e) { onBackgroundTouch(e); }));
-    }
+void InputTextField::drawSnapshot()
+{
+    if (!native_ || gone_)
+        return;
+    const QString text = native_->text();
+    const QString shown = text.isEmpty() ? default_text_ : isPassword() ? starred(text) : text;
+    drawReplacement(entry_.multiline ? kSnapshotAreaAsset : kSnapshotAsset, shown,
+        text.isEmpty() ? entry_.font_color_off : native_->color());
 }
 
 void InputTextField::onBackgroundTouch(const platform::TouchEvent& event)
@@ -369,6 +389,8 @@ void InputTextField::hideNativeField()
     if (!native_)
         return;
     native_->setVisible(false);
+    if (!hasReplacement())
+        drawSnapshot();
     if (replacement_ && !replacement_->parent())
         addChild(replacement_);
 }

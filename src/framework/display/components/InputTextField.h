@@ -108,6 +108,10 @@ private:
     void drawBackground();
     void measureTextArea();
     void rebuildReplacement(const QString& text = {});
+    // A field of a style without a replacement asset shows nothing of itself while its native
+    // field is hidden (under a lock or an alert); this draws what the field held instead.
+    void drawSnapshot();
+    void drawReplacement(const AssetName& asset, const QString& shown, quint32 colour);
     void makeNativeField();
     void listenToNativeField();
     void listenToRoot();

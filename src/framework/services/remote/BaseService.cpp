@@ -2,6 +2,7 @@
 
 #include <QJsonObject>
 #include <cstdlib>
+#include <map>
 #include <typeinfo>
 
 #include "framework/controllers/ScreenManager.h"
@@ -265,8 +266,29 @@ void BaseService::resend(const QJsonValue& reply)
     handleFailure(reply);
 }
 
+namespace {
+
+std::map<QString, std::function<void()>>& sessionEndTidies()
+{
+    static std::map<QString, std::function<void()>> tidies;
+    return tidies;
+}
+
+} // namespace
+
+void BaseService::setSessionEndTidy(const QString& key, std::function<void()> tidy)
+{
+    if (tidy)
+        sessionEndTidies()[key] = std::move(tidy);
+    else
+        sessionEndTidies().erase(key);
+}
+
 void BaseService::reportSessionEnd()
 {
+    const auto tidies = sessionEndTidies();
+    for (const auto& [key, tidy] : tidies)
+        tidy();
     if (!DialogBridge::initialized()) {
         DebugUtils::log(kLogPrefix + QStringLiteral("The session has expired"));
         endSession();

@@ -33,6 +33,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "framework/display/BuildArguments.h"
@@ -58,6 +59,11 @@ public:
     static constexpr double kLoadingOverlayAlpha = 0.5;
 
     explicit BaseService(platform::Ref<ServiceFlow> flow);
+
+    // What the app lays over the screens outside the overlay layer must go when a session
+    // ends, whichever service learns of it: each tidy-up runs, under its own key (setting a
+    // key again replaces it; an empty function removes it), before the session alert.
+    static void setSessionEndTidy(const QString& key, std::function<void()> tidy);
     // Names the step and its flow in the log, once the concrete class is complete.
     void construct() override;
 
@@ -117,8 +123,8 @@ protected:
     // layer's own codes (time-out, input/output, security) offer a re-send, whatever
     // try_again says; every other code gets OK alone.
     void reportFailure(const platform::Ref<RemoteServiceCall>& call, bool try_again = false);
-    // The end-of-session alert, then the login screen. A service that has views of its
-    // own open tidies them and calls the base.
+    // The session tidy-ups, the end-of-session alert, then the login screen. A service that
+    // has views of its own open tidies them and calls the base.
     virtual void reportSessionEnd();
 
     void addLoadingOverlay(const QString& title = {}, const QString& message = {});

@@ -295,6 +295,33 @@ TEST_F(TextEntry, LeavingAReplacedFieldShowsItsTextInTheScenePasswordsAsStars)
     EXPECT_FALSE(scene().shows(QStringLiteral("hunter2")));
 }
 
+TEST_F(TextEntry, AFieldWithoutAPictureStillShowsWhatItHoldsWhileItsNativeFieldIsHidden)
+{
+    const auto name = field(kOnPurple, InputTextFieldType::NAME, QStringLiteral("Your name"), {}, true, 20);
+    const auto secret
+        = field(kPlain, InputTextFieldType::PASSWORD, QStringLiteral("Password"), {}, true, 120);
+    const auto empty = field(kPlain, InputTextFieldType::EMAIL, QStringLiteral("E-mail"), {}, true, 220);
+    name->assignFocus();
+    scene().type(QStringLiteral("Maya"));
+    secret->assignFocus();
+    scene().type(QStringLiteral("hunter2"));
+    scene().stepFrames(1);
+    EXPECT_FALSE(scene().shows(QStringLiteral("Maya"))) << "the native field draws it while shown";
+
+    InputTextField::hideAllInstances();
+    scene().stepFrames(1);
+    EXPECT_TRUE(scene().shows(QStringLiteral("Maya")));
+    EXPECT_TRUE(scene().shows(QStringLiteral("*******")));
+    EXPECT_FALSE(scene().shows(QStringLiteral("hunter2")));
+    EXPECT_TRUE(scene().shows(QStringLiteral("E-mail"))) << "an empty field shows its placeholder";
+
+    InputTextField::showAllInstances();
+    scene().stepFrames(1);
+    EXPECT_TRUE(name->native_field()->visible());
+    EXPECT_FALSE(scene().shows(QStringLiteral("Maya"))) << "the picture goes with the native field back";
+    EXPECT_EQ(empty->value(), QString());
+}
+
 TEST_F(TextEntry, OverlaysHideEveryNativeFieldAndShowBackOnlyThoseWithoutAPicture)
 {
     const auto plain = field(kPlain, InputTextFieldType::NAME, QStringLiteral("Name"), {}, true, 20);

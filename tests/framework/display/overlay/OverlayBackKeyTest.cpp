@@ -17,8 +17,13 @@ QJsonObject withBuiltInOverlays()
     QFile file(QStringLiteral(QUILLORY_MANIFEST));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QJsonObject manifest = testManifest();
-    manifest.insert(QStringLiteral("overlays"),
-        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("overlays")));
+    QJsonObject overlays
+        = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("overlays")).toObject();
+    // The app names a browser of its own; the framework's stands in for it here.
+    overlays.insert(QStringLiteral("web_view"),
+        QJsonObject{
+            {QStringLiteral("template"), QStringLiteral("com.norvane.display.overlay.OrvelWebView")}});
+    manifest.insert(QStringLiteral("overlays"), overlays);
     return manifest;
 }
 

@@ -1,0 +1,57 @@
+// The preview of a video the member has just recorded, the overlay behind the manifest key
+// "video_ui": the film plays in the native player above two buttons, DELETE (which deletes
+// the file and tells the opener) and CLOSE. Without a media player nothing plays and both
+// buttons still work.
+//
+// build() takes (video_path: QString, onDelete: platform::Action).
+#pragma once
+
+#include "framework/display/overlay/OrvelUIOverlay.h"
+
+namespace platform {
+class Container;
+} // namespace platform
+class OrvelButton;
+
+class VideoUI : public OrvelUIOverlay
+{
+public:
+    static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.ui.VideoUI")};
+    static inline const QString DELETE_LABEL{QStringLiteral("DELETE")};
+    static inline const QString CLOSE_LABEL{QStringLiteral("CLOSE")};
+    static inline const QString DELETE_SOUND{QStringLiteral("delete.mp3")};
+    static constexpr int kButtonStyle = 2;
+    static constexpr int kFadeFrames = 10;
+
+    explicit VideoUI(const QJsonObject& entry = {});
+
+    void build(const BuildArguments& args) override;
+    void build(const QString& video_path, platform::Action onDelete = {});
+
+    // Deletes the file, tells the opener and closes.
+    void deleteVideo();
+    // Fades out; a second call, or a button tapped meanwhile, does nothing.
+    void close();
+
+    const QString& video_path() const { return videoPath_; }
+    platform::Ref<platform::Container> buttons() const { return buttons_; }
+    platform::Ref<OrvelButton> deleteButton() const { return deleteButton_; }
+    platform::Ref<OrvelButton> closeButton() const { return closeButton_; }
+    // Where the film plays, in the native stage's pixels.
+    QRectF playerRect() const { return playerRect_; }
+
+protected:
+    void onRemove() override;
+
+private:
+    void addButtons();
+    void placeButtons();
+    void play();
+
+    QString videoPath_;
+    platform::Action onDelete_;
+    QRectF playerRect_;
+    platform::Ref<platform::Container> buttons_;
+    platform::Ref<OrvelButton> deleteButton_;
+    platform::Ref<OrvelButton> closeButton_;
+};
