@@ -7,6 +7,7 @@
 #include "app/screens/PasswordAndMobileClasses.h"
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
+#include "app/view/projects/ProjectViewClasses.h"
 
 void registerAppClasses()
 {
@@ -17,4 +18,5 @@ void registerAppClasses()
     registerChromeClasses();
     registerPasswordAndMobileScreens();
     registerBlockClasses();
+    registerProjectViewClasses();
 }
