@@ -17,6 +17,7 @@
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectViewClasses.h"
 #include "framework/display/components/OrvelButton.h"
+#include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/DateUtils.h"
 #include "framework/utils/ImageLoader.h"
 #include "framework/utils/ImageSource.h"
@@ -255,6 +256,16 @@ TEST_F(ProjectAbout, TheSurveyAnswerLeadsByTheStatus)
         EXPECT_EQ(shown->alert.options[0].label, QStringLiteral("OK"));
         shown->choose(0);
     }
+    frames(2);
+    // A member screened out lands on the list of new projects, as the samples still offer some.
+    EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("ProjectListScreen"));
+
+    // A check that cannot be made answers by the status the project already had.
+    p->status = QStringLiteral("new");
+    ServiceFlow::clearLibrary();
+    ProjectDashboardAbout::checkSurvey(p);
+    ASSERT_TRUE(dialogs.top());
+    EXPECT_EQ(dialogs.top()->alert.title, QStringLiteral("Survey not finished"));
 }
 
 TEST_F(ProjectAbout, OptOutAsksFirstAndCancelChangesNothing)
