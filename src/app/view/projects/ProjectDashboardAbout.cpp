@@ -26,6 +26,7 @@
 #include "framework/extension/DialogBridge.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/Language.h"
+#include "framework/utils/ImageLoader.h"
 #include "framework/utils/Trig.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/Clip.h"
@@ -281,8 +282,9 @@ void ProjectDashboardAbout::pictureLoaded(bool shown)
         updateParentTapArea();
         return;
     }
-    // Cached pictures show at once, before the tab is laid out; a late one grows into place.
-    if (!top_ || !bottom_->parent()) {
+    // A cached picture shows at once at its full height; a late one grows into place.
+    if (pictureCached_) {
+        relayout();
         return;
     }
     image->setScaleY(0);

@@ -85,6 +85,7 @@ private:
     platform::Ref<ProjectData> project_;
     bool disabled_ = false;
     bool gone_ = false;
+    bool pictureCached_ = false;
     double vs_ = 0;
     double vsg_ = 0;
     platform::Ref<platform::Quad> top_;

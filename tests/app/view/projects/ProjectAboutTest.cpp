@@ -216,6 +216,14 @@ TEST_F(ProjectAbout, APictureGrowsIntoPlaceAndAFailedOneLeavesTheSpinnersRoom)
     EXPECT_GT(tab->description()->y(), descriptionAt);
     tab->removeFromParent();
 
+    // Once cached, the picture stands at its full height from the start, without a spinner.
+    const auto again = about(p->id);
+    ASSERT_TRUE(again->getImage(QStringLiteral("image")));
+    EXPECT_FALSE(again->picture()->spinner());
+    EXPECT_DOUBLE_EQ(again->getImage(QStringLiteral("image"))->scaleY(), 1);
+    EXPECT_NEAR(again->topSpacer()->height(), image->height() + 2 * scaled(30), 1);
+    again->removeFromParent();
+
     ImageLoader::clearFromCache();
     const auto failed = about(p->id);
     ASSERT_TRUE(source->answer(p->image_url, QImage()));
