@@ -8,6 +8,7 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/projects/ProjectList.h"
 
 void registerAppClasses()
 {
@@ -19,4 +20,5 @@ void registerAppClasses()
     registerPasswordAndMobileScreens();
     registerBlockClasses();
     registerChromeOverlayClasses();
+    registerProjectListClasses();
 }
