@@ -19,6 +19,7 @@
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/components/IComponentManager.h"
+#include "framework/display/screen/OrvelScreen.h"
 #include "framework/extension/ApplicationRaterBridge.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/Language.h"
@@ -67,12 +68,6 @@ void fontScaled(TextField& field)
 {
     if (const auto* scale = view_metrics::scaling())
         scale->applyFontScale(field);
-}
-
-// The footer's height, as the screen places it below the body.
-double bandBelow()
-{
-    return 0;
 }
 
 } // namespace
@@ -518,10 +513,31 @@ void ProjectListComponent::layout()
         empty_->construct(getTexturePackBySequence(NoContentWidget::SEQUENCE));
         addChild(empty_);
         empty_->setX(std::floor((stage_width() - empty_->width()) / 2));
-        // Centred in the band between the tab bar and the footer, where they are known.
-        const double band = stage_height() - std::max(0.0, localToGlobal({0, 0}).y()) - bandBelow();
-        empty_->setY(std::max(y, std::floor((band - empty_->height()) / 2)));
+        empty_->setY(y);
+        placeEmpty();
+        // The screen places its groups after building them: placed again once they stand.
+        BTween::callOnNextFrame(guarded(this, [this] { placeEmpty(); }));
     }
+}
+
+void ProjectListComponent::placeEmpty()
+{
+    if (!empty_ || empty_->parent() != this)
+        return;
+    const OrvelScreen* screen = nullptr;
+    for (auto* above = parent(); above && !screen; above = above->parent())
+        screen = dynamic_cast<const OrvelScreen*>(above);
+    if (!screen)
+        return;
+    // Centred in the band between the screen's content header and its footer; without them
+    // the band reaches from the top of the list to the bottom of the stage.
+    const auto header = screen->getComponentBounds(QStringLiteral("content_header"));
+    const auto footer = screen->getComponentBounds(QStringLiteral("footer"));
+    const double listTop = bounds(screen).top();
+    const double top = header ? header->bottom() : listTop;
+    const double bottom = footer ? footer->top() : stage_height();
+    const double centred = std::floor(top + (bottom - top - empty_->height()) / 2) - listTop;
+    empty_->setY(std::max(getScaled(vgap()), centred));
 }
 
 void ProjectListComponent::scrollToTop()

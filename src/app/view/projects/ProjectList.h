@@ -140,6 +140,7 @@ private:
     void onCategoryChange(const CategoryChangeEvent& event);
     void buildTextures();
     void layout();
+    void placeEmpty();
     void clear();
     void turnTo(int page, int direction);
     void scrollToTop();
