@@ -16,6 +16,8 @@
 #include "app/view/projects/ProjectList.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
+#include "framework/utils/ImageLoader.h"
+#include "platform/art/TextField.h"
 #include "platform/scene/Quad.h"
 
 using namespace chrome_test;
@@ -106,6 +108,13 @@ TEST_F(ProjectList, ItShowsTheCategoryTheBarChoseOrItsEmptyPanel)
     EXPECT_FALSE(list->pager());
     ASSERT_TRUE(vo->get<int>(QStringLiteral("page")));
     EXPECT_EQ(*vo->get<int>(QStringLiteral("page")), 0);
+    EXPECT_EQ(ImageLoader::MAX_ASYNC_LOADS, ProjectListComponent::kMaxLoads);
+    // Leaving restores the loader's limit and keeps the shown category for the return.
+    list->set_category(3);
+    settle();
+    show(QStringLiteral("WhyJoinScreen"));
+    EXPECT_EQ(ImageLoader::MAX_ASYNC_LOADS, ProjectListComponent::kDefaultMaxLoads);
+    EXPECT_EQ(CategoryChangeEvent::categoryOf(*vo), 3);
 
     projects->reset();
     auto none = make<ValueObject>();
@@ -262,6 +271,46 @@ TEST_F(ProjectList, AnEmptyCategoryLooksRight)
     ASSERT_TRUE(list);
     settle();
     scene().saveScreenshot(QStringLiteral("project_list_empty"));
+}
+
+TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
+{
+    const struct
+    {
+        const char* name;
+        QString status;
+        double value, max;
+        int icon, variant, dots;
+        bool inner, maxShown;
+    } cases[] = {
+        {"status picture", ProjectStatus::STARTED, -1, -1, 0, 0, 0, false, false},
+        {"a figure", ProjectStatus::STARTED, 40, -1, 0, 3, 0, true, false},
+        {"ring", ProjectStatus::STARTED, 1, 4, 0, 1, 90, true, true},
+        {"ring, not yet started", ProjectStatus::NEW, 1, 4, 0, 3, 0, false, false},
+        {"missions", ProjectStatus::CLOSED, 3, 4, 1, 2, 270, true, true},
+        {"missions, impending: all of them, alone", ProjectStatus::IMPENDING, 1, 4, 1, 2, 360, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto project = make<ProjectData>();
+        project->status = c.status;
+        auto icon = make<ProjectIcon>(project);
+        const auto art = icon->create(QStringLiteral("<b>pts</b>"), 0x49B969, c.value, c.max, c.icon);
+        ASSERT_TRUE(art);
+        EXPECT_EQ(icon->variant(), c.variant);
+        EXPECT_EQ(icon->dots(), c.dots);
+        EXPECT_EQ(art->text(QStringLiteral("label"))->text(), QStringLiteral("pts"));
+        if (c.variant == 0)
+            continue;
+        EXPECT_EQ(art->find(QStringLiteral("inner"))->visible, c.inner);
+        if (const auto max = art->find(QStringLiteral("max"))) {
+            EXPECT_EQ(max->visible, c.maxShown);
+        }
+    }
+    EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::IMPENDING), 2);
+    EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::CLOSED), 3);
+    EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::NEW), 4);
+    EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::STARTED), 1);
 }
 
 } // namespace
