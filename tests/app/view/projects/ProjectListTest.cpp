@@ -13,6 +13,7 @@
 #include "app/screens/ComponentStackScreen.h"
 #include "app/view/chrome/ListPager.h"
 #include "app/view/chrome/NoContentWidget.h"
+#include "app/view/chrome/RemotePicture.h"
 #include "app/view/projects/ProjectList.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
@@ -271,6 +272,44 @@ TEST_F(ProjectList, AnEmptyCategoryLooksRight)
     ASSERT_TRUE(list);
     settle();
     scene().saveScreenshot(QStringLiteral("project_list_empty"));
+}
+
+TEST_F(ProjectList, APictureTopsTheCardAndAHeldFingerHighlightsItLateAReleaseOutsideOpensNothing)
+{
+    hold(ProjectStatus::STARTED, 1);
+    projects->getProjectById("1")->image_url = QStringLiteral("https://img.example/1.jpg");
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    RecordedFlow missions(ServiceFlowMap::GET_MISSION_LIST);
+    auto list = openList(vo);
+    ASSERT_EQ(list->cards().size(), 1u);
+    const auto card = list->cards().front();
+    ASSERT_TRUE(card->picture());
+    EXPECT_NEAR(card->picture()->height(),
+        ProjectListItem::kImageHeight * testing_support::TestScene::kWidth / 1242.0, 1);
+    EXPECT_GT(card->drawn().textTop, card->picture()->height());
+
+    const QPointF middle = card->localToGlobal(QPointF(card->width() / 2, card->height() / 2));
+    scene().press(middle);
+    frames(4);
+    EXPECT_FALSE(card->highlight()->visible()) << "not at once";
+    frames(12);
+    EXPECT_TRUE(card->highlight()->visible());
+    scene().release(QPointF(middle.x(), testing_support::TestScene::kHeight - 2));
+    settle();
+    EXPECT_FALSE(card->highlight()->visible());
+    EXPECT_EQ(missions.count(), 0);
+    EXPECT_FALSE(card->isDisabled());
+
+    // While the list is disabled (the screen scrolls) a tap opens nothing.
+    list->disable();
+    tapCard(card);
+    settle();
+    EXPECT_EQ(missions.count(), 0);
+    list->enable();
+    tapCard(card);
+    settle();
+    EXPECT_EQ(missions.count(), 1);
 }
 
 TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
