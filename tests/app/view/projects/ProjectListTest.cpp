@@ -11,6 +11,7 @@
 #include "app/data/ProjectStatus.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/ComponentStackScreen.h"
+#include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ListPager.h"
 #include "app/view/chrome/NoContentWidget.h"
 #include "app/view/chrome/RemotePicture.h"
@@ -19,6 +20,7 @@
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/ImageLoader.h"
 #include "platform/art/TextField.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
 
 using namespace chrome_test;
@@ -329,6 +331,7 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
         {"missions", ProjectStatus::CLOSED, 3, 4, 1, 2, 270, true, true},
         {"missions, impending: all of them, alone", ProjectStatus::IMPENDING, 1, 4, 1, 2, 360, false, false},
     };
+    SpriteSheetHelper::Sequences drawn;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto project = make<ProjectData>();
@@ -339,6 +342,8 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
         EXPECT_EQ(icon->variant(), c.variant);
         EXPECT_EQ(icon->dots(), c.dots);
         EXPECT_EQ(art->text(QStringLiteral("label"))->text(), QStringLiteral("pts"));
+        art->setScale(0.3);
+        drawn.push_back(chrome::draw(art, QStringLiteral("icon%1").arg(drawn.size())));
         if (c.variant == 0)
             continue;
         EXPECT_EQ(art->find(QStringLiteral("inner"))->visible, c.inner);
@@ -346,6 +351,16 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
             EXPECT_EQ(max->visible, c.maxShown);
         }
     }
+    // A picture of the six, side by side.
+    const auto pack = TexturePack::createFromHelper(drawn, QStringLiteral("test_icons"));
+    for (int i = 0; i < int(drawn.size()); ++i)
+        if (auto image = pack->getImage(QStringLiteral("icon%1").arg(i))) {
+            image->setX(10 + (i % 3) * 110);
+            image->setY(100 + (i / 3) * 130);
+            scene().root().addChild(image);
+        }
+    frames(2);
+    scene().saveScreenshot(QStringLiteral("project_icons"));
     EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::IMPENDING), 2);
     EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::CLOSED), 3);
     EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::NEW), 4);
