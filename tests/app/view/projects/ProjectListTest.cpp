@@ -207,10 +207,10 @@ TEST_F(ProjectList, ASwipeMovesAlongTheTabOrderAndStopsAtTheEnds)
         scene().drag(QPointF(from, y), QPointF(from + dx, y));
         settle();
     };
-    swipe(300);
+    swipe(150);
     EXPECT_TRUE(heard.empty()) << "nothing before new";
     EXPECT_EQ(list->category(), 0);
-    swipe(-300);
+    swipe(-150);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard.front(), std::make_pair(2, 1));
     EXPECT_EQ(list->category(), 2);
@@ -220,6 +220,10 @@ TEST_F(ProjectList, ASwipeMovesAlongTheTabOrderAndStopsAtTheEnds)
     list->set_category(3);
     settle();
     EXPECT_EQ(names(*list), QStringList{"Project 2"});
+    const auto before = heard.size();
+    swipe(-150);
+    EXPECT_EQ(heard.size(), before) << "nothing after closed";
+    EXPECT_EQ(list->category(), 3);
     vo->dispatchEvent(CategoryChangeEvent(1));
     settle();
     EXPECT_EQ(list->category(), 2);
