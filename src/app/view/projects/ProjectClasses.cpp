@@ -2,9 +2,11 @@
 
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectDashboardStatus.h"
+#include "app/view/projects/ProjectList.h"
 
 void registerProjectClasses()
 {
     CustomComponentRegistry::add<ProjectDashboardStatus>(ProjectDashboardStatus::CLASS_PATH);
     CustomComponentRegistry::add<ProjectDashboardAbout>(ProjectDashboardAbout::CLASS_PATH);
+    CustomComponentRegistry::add<ProjectListComponent>(ProjectListComponent::CLASS_PATH);
 }
