@@ -393,11 +393,10 @@ TEST(ProjectDashboardScreenVOTest, StartsOnTheAboutTabWithEmptyHooksAndCarriesTh
     QStringList heard;
     for (const QString& type :
         {TopTabEvent::CHANGE, MomentEvent::MOMENT_BAR_DATA_UPDATED, MomentEvent::MOMENT_DATA_UPDATED})
-        vo->addEventListener(
-            type, platform::guarded(listener.get(), [&heard, vo](const platform::Event& event) {
-                EXPECT_FALSE(event.bubbles);
-                heard << event.type;
-            }));
+        vo->addEventListener(type, platform::guarded(listener.get(), [&heard](const platform::Event& event) {
+            EXPECT_FALSE(event.bubbles);
+            heard << event.type;
+        }));
     vo->dispatchEvent(TopTabEvent());
     vo->dispatchEvent(MomentEvent(MomentEvent::MOMENT_BAR_DATA_UPDATED));
     vo->dispatchEvent(MomentEvent(MomentEvent::MOMENT_DATA_UPDATED));
