@@ -2,6 +2,7 @@
 // two-line cut, the pager and its page slide, rich text with links in tiles, and the
 // thumbnail grid with its batches of loads.
 #include "ChromeTestSupport.h"
+#include "ScriptedImageSource.h"
 
 #include "app/view/chrome/ListPager.h"
 #include "app/view/chrome/RemotePicture.h"
@@ -19,38 +20,6 @@
 using namespace chrome_test;
 
 namespace {
-
-// Pictures that arrive when the test says so.
-struct ScriptedSource : ImageSource
-{
-    struct Load
-    {
-        QUrl url;
-        Done done;
-        bool closed = false;
-    };
-    std::vector<std::shared_ptr<Load>> loads;
-
-    Close open(const QUrl& url, Done done, Progress) override
-    {
-        auto load = std::make_shared<Load>(Load{url, std::move(done)});
-        loads.push_back(load);
-        return [load] { load->closed = true; };
-    }
-    bool answer(const QString& url, const QImage& image)
-    {
-        for (const auto& l : loads)
-            if (!l->closed && l->url == QUrl(url)) {
-                platform::FetchedImage result;
-                result.image = image;
-                if (image.isNull())
-                    result.failure = platform::HttpFailure::Transport;
-                l->done.fireOnce(result);
-                return true;
-            }
-        return false;
-    }
-};
 
 QImage picture(int w, int h, QColor colour)
 {

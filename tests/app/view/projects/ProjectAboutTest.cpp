@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "ChromeTestSupport.h"
+#include "ScriptedImageSource.h"
 
 #include "app/controllers/AppStores.h"
 #include "app/controllers/ProjectController.h"
@@ -30,38 +31,6 @@
 using namespace chrome_test;
 
 namespace {
-
-// Pictures that arrive when the test says so.
-struct ScriptedSource : ImageSource
-{
-    struct Load
-    {
-        QUrl url;
-        Done done;
-        bool closed = false;
-    };
-    std::vector<std::shared_ptr<Load>> loads;
-
-    Close open(const QUrl& url, Done done, Progress) override
-    {
-        auto load = std::make_shared<Load>(Load{url, std::move(done)});
-        loads.push_back(load);
-        return [load] { load->closed = true; };
-    }
-    bool answer(const QString& url, const QImage& image)
-    {
-        for (const auto& l : loads)
-            if (!l->closed && l->url == QUrl(url)) {
-                platform::FetchedImage result;
-                result.image = image;
-                if (image.isNull())
-                    result.failure = platform::HttpFailure::Transport;
-                l->done.fireOnce(result);
-                return true;
-            }
-        return false;
-    }
-};
 
 // The stand-in server's projects as its list reply groups them, its dates made real.
 QJsonObject sampleProjectList()
