@@ -1,0 +1,10 @@
+#include "app/view/profile/ProfileClasses.h"
+
+#include "app/view/profile/ProfileContentComponent.h"
+#include "app/view/profile/ProfileIconComponent.h"
+
+void registerProfileClasses()
+{
+    CustomComponentRegistry::add<ProfileIconComponent>(ProfileIconComponent::CLASS_PATH);
+    CustomComponentRegistry::add<ProfileContentComponent>(ProfileContentComponent::CLASS_PATH);
+}
