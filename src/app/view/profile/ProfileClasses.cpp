@@ -1,5 +1,6 @@
 #include "app/view/profile/ProfileClasses.h"
 
+#include "app/view/profile/EditProfileComponent.h"
 #include "app/view/profile/ProfileContentComponent.h"
 #include "app/view/profile/ProfileIconComponent.h"
 
@@ -7,4 +8,5 @@ void registerProfileClasses()
 {
     CustomComponentRegistry::add<ProfileIconComponent>(ProfileIconComponent::CLASS_PATH);
     CustomComponentRegistry::add<ProfileContentComponent>(ProfileContentComponent::CLASS_PATH);
+    CustomComponentRegistry::add<EditProfileComponent>(EditProfileComponent::CLASS_PATH);
 }

@@ -15,6 +15,7 @@
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/profile/ProfileClasses.h"
+#include "framework/display/components/InputTextField.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
@@ -49,11 +50,14 @@ protected:
         users->set_current_user(member);
         // A phone of the scene's width: texts at their design size.
         app->screen_dpi = 401.0 * testing_support::TestScene::kWidth / 1242;
+        InputTextField::styles = ComponentsSection::read(
+            entry_test::appManifest().value(QStringLiteral("components")).toObject());
         start();
     }
     void TearDown() override
     {
         ServiceFlow::clearLibrary();
+        InputTextField::styles.reset();
         AppReach::reset();
         platform::SecretStore::resetApp();
         ChromeTest::TearDown();
