@@ -278,14 +278,12 @@ void NewsListComponent::placeEmpty()
         screen = dynamic_cast<const OrvelScreen*>(above);
     if (!screen)
         return;
-    // Halfway between the top of the body and the top of the footer; without the groups
-    // the band reaches from the top of the list to the bottom of the stage.
-    const auto body = screen->getComponentBounds(QStringLiteral("body"));
+    // Halfway between the top of the body, where the list begins, and the top of the footer
+    // (the foot of the stage without one). The body group's bounds are the panel's own.
     const auto footer = screen->getComponentBounds(QStringLiteral("footer"));
-    const double listTop = bounds(screen).top();
-    const double top = body ? body->top() : listTop;
+    const double top = localToGlobal(QPointF()).y();
     const double bottom = footer ? footer->top() : stage_height();
-    empty_->setY(std::max(0.0, std::floor(top + (bottom - top - empty_->height()) / 2) - listTop));
+    empty_->setY(std::max(0.0, std::floor((bottom - top - empty_->height()) / 2)));
 }
 
 void NewsListComponent::clear()
