@@ -3,6 +3,7 @@
 // the selected tab marked.
 #include "MessageViewsSupport.h"
 
+#include "app/controllers/ClassManifest.h"
 #include "app/view/chrome/CategoryChangeEvent.h"
 #include "app/view/messages/MessageListCategoryComponent.h"
 #include "app/view/messages/MessageListComponent.h"
@@ -112,4 +113,15 @@ TEST_F(Inbox, TheListShowsEveryMessageNewestFirstOrOnlyTheUnreadOnes)
     EXPECT_TRUE(list->isDisabled());
     list->enable();
     EXPECT_FALSE(list->isDisabled());
+}
+
+TEST_F(Inbox, EveryViewTheMessageScreensNameCanBeMadeByName)
+{
+    for (const char* name :
+        {"MessageListCategoryComponent", "MessageListComponent", "MessageViewComponent", "NewsListComponent"})
+        EXPECT_FALSE(ClassManifest::missing().contains(QString::fromLatin1(name))) << name;
+    for (const QString& path : {MessageListCategoryComponent::CLASS_PATH, MessageListComponent::CLASS_PATH,
+             MessageViewComponent::CLASS_PATH, NewsListComponent::CLASS_PATH})
+        EXPECT_TRUE(CustomComponent::createInGroup(path, {}, QStringLiteral("body"), vo))
+            << path.toStdString();
 }
