@@ -2,6 +2,7 @@
 
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectDashboardStatus.h"
+#include "app/view/projects/ProjectFeedList.h"
 #include "app/view/projects/ProjectList.h"
 #include "app/view/projects/ProjectMissionList.h"
 
@@ -11,4 +12,5 @@ void registerProjectClasses()
     CustomComponentRegistry::add<ProjectDashboardAbout>(ProjectDashboardAbout::CLASS_PATH);
     CustomComponentRegistry::add<ProjectListComponent>(ProjectListComponent::CLASS_PATH);
     CustomComponentRegistry::add<ProjectMissionList>(ProjectMissionList::CLASS_PATH);
+    CustomComponentRegistry::add<ProjectFeedList>(ProjectFeedList::CLASS_PATH);
 }
