@@ -1,6 +1,7 @@
 #include "app/view/projects/ProjectClasses.h"
 
 #include "app/view/projects/ProjectDashboardAbout.h"
+#include "app/view/projects/ProjectDashboardComponent.h"
 #include "app/view/projects/ProjectDashboardStatus.h"
 #include "app/view/projects/ProjectFeedList.h"
 #include "app/view/projects/ProjectList.h"
@@ -13,4 +14,5 @@ void registerProjectClasses()
     CustomComponentRegistry::add<ProjectListComponent>(ProjectListComponent::CLASS_PATH);
     CustomComponentRegistry::add<ProjectMissionList>(ProjectMissionList::CLASS_PATH);
     CustomComponentRegistry::add<ProjectFeedList>(ProjectFeedList::CLASS_PATH);
+    CustomComponentRegistry::add<ProjectDashboardComponent>(ProjectDashboardComponent::CLASS_PATH);
 }
