@@ -1,6 +1,6 @@
 // A project's dashboard with the stand-in server's sample projects: the demo member applies
-// to a new project through its survey and is let in, opts out of another, and goes through
-// every tab of a running project, pulling its messages to refresh them.
+// to a new project through its survey and is let in, opts out of a new project, and goes
+// through every tab of a running project, pulling its messages to refresh them.
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -129,7 +129,7 @@ protected:
 
 } // namespace
 
-TEST_F(DashboardJourney, TheMemberAppliesThroughTheSurveyAndOptsOutOfAnother)
+TEST_F(DashboardJourney, ApplyingThroughTheSurveyLetsTheMemberIn)
 {
     signIn();
     auto body = openFirstCard();
@@ -160,16 +160,16 @@ TEST_F(DashboardJourney, TheMemberAppliesThroughTheSurveyAndOptsOutOfAnother)
     EXPECT_NE(std::find(refs.begin(), refs.end(), int(ProjectTabs::MISSIONS)), refs.end())
         << "a running project offers its missions";
     EXPECT_FALSE(shown<ProjectDashboardAbout>()->applyButton());
+}
 
-    // Back on the list, the next new project: the member leaves it.
-    screens().addLastScreen();
-    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-    ASSERT_TRUE(settle());
-    body = openFirstCard();
+TEST_F(DashboardJourney, OptingOutTakesTheProjectOffTheList)
+{
+    signIn();
+    const auto body = openFirstCard();
     ASSERT_TRUE(body);
     const auto other = body->project();
-    ASSERT_NE(other->id, project->id);
-    about = shown<ProjectDashboardAbout>();
+    ASSERT_EQ(other->status, ProjectStatus::NEW);
+    const auto about = shown<ProjectDashboardAbout>();
     ASSERT_TRUE(about && about->optOutButton());
     about->optOutButton()->triggerTouch();
     ASSERT_TRUE(until([&] { return bool(alert()); }));
