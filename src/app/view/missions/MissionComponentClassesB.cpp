@@ -1,0 +1,10 @@
+#include "app/view/missions/MissionComponentClassesB.h"
+
+#include "app/view/missions/GalleryUI.h"
+#include "app/view/missions/ImageUploadMissionComponent.h"
+
+void registerMediaComponentClasses()
+{
+    MissionComponentRegistry::add<ImageUploadMissionComponent>(ImageUploadMissionComponent::CLASS_NAME);
+    OverlayRegistry::add<GalleryUI>(GalleryUI::CLASS_PATH);
+}
