@@ -121,7 +121,7 @@ protected:
         app->viewport_size = QSizeF(kPhone);
         app->screen_dpi = 401.0 * kPhone.width() / 1242;
         TexturePack::context_controls_disposal = true;
-        start();
+        start(manifestWithViewer());
         OrvelSound::setPlayer([this](const QUrl& url, double, int) {
             sounds << url.fileName();
             return Ref<platform::SoundPlayback>();
@@ -166,6 +166,19 @@ protected:
         if (view)
             body->stack(view, index);
         return view;
+    }
+
+    // The app's manifest; where it names no moment viewer yet, a stand-in of the tests'.
+    static QJsonObject manifestWithViewer()
+    {
+        QJsonObject manifest = entry_test::appManifest();
+        QJsonObject overlays = manifest.value(QStringLiteral("overlays")).toObject();
+        if (!overlays.contains(QStringLiteral("moment_overlay"))) {
+            overlays.insert(QStringLiteral("moment_overlay"),
+                QJsonObject{{"template", QStringLiteral("test.MomentViewer")}});
+            manifest.insert(QStringLiteral("overlays"), overlays);
+        }
+        return manifest;
     }
 
     // Design pixels on the phone, with the text scale where views apply it.
