@@ -129,14 +129,7 @@ void MediaUploadMissionComponent::layOut()
         if (!pack || pack->getTextures(name).empty())
             pack = getTexturePackBySequence(name);
         if (pack) {
-            auto button = make<OrvelButton>(pack, nullptr, name);
-            button->onRelease = guarded(this, [this, weak = Weak<OrvelButton>(button)] {
-                if (auto b = weak.lock())
-                    tapped(b);
-            });
-            button->action = cellAction(n);
-            button->name = cellAction(n);
-            placeCell(images_->addChild(button));
+            placeCell(images_->addChild(makeButton(pack, name, cellAction(n))));
         } else {
             auto quad = make<Quad>(cell_width_, cell_height_, kPlaceholderColor);
             quad->name = placeholderName(n);
@@ -146,14 +139,7 @@ void MediaUploadMissionComponent::layOut()
     if (shown >= limit)
         return;
     if (const auto pack = getTexturePackBySequence(ADD_SEQUENCE)) {
-        auto add = make<OrvelButton>(pack, nullptr, ADD_SEQUENCE);
-        add->onRelease = guarded(this, [this, weak = Weak<OrvelButton>(add)] {
-            if (auto b = weak.lock())
-                tapped(b);
-        });
-        add->action = ADD_SEQUENCE;
-        add->name = ADD_SEQUENCE;
-        images_->addChild(add);
+        auto add = images_->addChild(makeButton(pack, ADD_SEQUENCE, ADD_SEQUENCE));
         add->setPosition(xpos_, ypos_);
     }
 }
@@ -174,15 +160,24 @@ void MediaUploadMissionComponent::placeCell(const Ref<DisplayObject>& cell)
     }
 }
 
-void MediaUploadMissionComponent::tapped(const Ref<OrvelButton>& button)
+Ref<OrvelButton> MediaUploadMissionComponent::makeButton(
+    const Ref<TexturePack>& pack, const QString& sequence, const QString& action)
+{
+    auto button = make<OrvelButton>(pack, guarded(this, [this, action] { tapped(action); }), sequence);
+    button->action = action;
+    button->name = action;
+    return button;
+}
+
+void MediaUploadMissionComponent::tapped(const QString& action)
 {
     if (gone_)
         return;
-    if (button->action == ADD_SEQUENCE) {
+    if (action == ADD_SEQUENCE) {
         onAddTapped();
         return;
     }
-    if (const int n = indexOfAction(button->action); n >= 0)
+    if (const int n = indexOfAction(action); n >= 0)
         onCellTapped(n);
 }
 
@@ -201,13 +196,7 @@ void MediaUploadMissionComponent::pictureArrived(int build_number, int n, const 
     const auto pack = TexturePack::createFromHelper({art}, section(), name);
     if (!pack)
         return;
-    auto button = make<OrvelButton>(pack, nullptr, name);
-    button->onRelease = guarded(this, [this, weak = Weak<OrvelButton>(button)] {
-        if (auto b = weak.lock())
-            tapped(b);
-    });
-    button->action = cellAction(n);
-    button->name = cellAction(n);
+    auto button = makeButton(pack, name, cellAction(n));
     button->setPosition(placeholder->x(), placeholder->y());
     images_->addChildAt(button, images_->childIndex(placeholder.get()));
     images_->removeChild(placeholder);

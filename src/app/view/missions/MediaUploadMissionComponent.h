@@ -84,7 +84,9 @@ private:
     void dispatchResize();
     void layOut();
     void placeCell(const platform::Ref<platform::DisplayObject>& cell);
-    void tapped(const platform::Ref<OrvelButton>& button);
+    platform::Ref<OrvelButton> makeButton(
+        const platform::Ref<TexturePack>& pack, const QString& sequence, const QString& action);
+    void tapped(const QString& action);
     bool missionComplete() const;
     double spacing() const;
     double rowWidth() const;

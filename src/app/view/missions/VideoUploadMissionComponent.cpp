@@ -135,17 +135,14 @@ void VideoUploadMissionComponent::capture(Source source)
         return;
     dim();
     if (source == Source::Camera) {
-        CameraUIBridge::instance()->recordVideo(guarded(this,
-                                                    [this](const QString& path) {
-                                                        if (path.isEmpty()) {
-                                                            undim();
-                                                            return;
-                                                        }
-                                                        auto video = make<CameraRollExtendedVideoPayload>(
-                                                            QFileInfo(path), path);
-                                                        delivered(video, Source::Camera);
-                                                    }),
-            int(maxDuration()));
+        auto recorded = guarded(this, [this](const QString& path) {
+            if (path.isEmpty()) {
+                undim();
+                return;
+            }
+            delivered(make<CameraRollExtendedVideoPayload>(QFileInfo(path), path), Source::Camera);
+        });
+        CameraUIBridge::instance()->recordVideo(std::move(recorded), int(maxDuration()));
         return;
     }
     CameraRollExtendedBridge::instance()->browseForVideo(
