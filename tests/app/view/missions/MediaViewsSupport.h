@@ -94,6 +94,9 @@ class MediaViewsTest : public chrome_test::ChromeTest
 {
 protected:
     static constexpr QSize kPhone{540, 960};
+    // A phone of 540 x 960 with the density such a phone has, unless a test says otherwise.
+    virtual QSize stageSize() const { return kPhone; }
+    virtual double stageDpi() const { return 401.0 * kPhone.width() / 1242; }
 
     void SetUp() override
     {
@@ -117,9 +120,8 @@ protected:
         CameraRollExtendedBridge::init();
         MediaPlayerBridge::init();
         registerMediaComponentClasses();
-        // Every view is built on a phone of 540 x 960 with the density such a phone has.
-        app->viewport_size = QSizeF(kPhone);
-        app->screen_dpi = 401.0 * kPhone.width() / 1242;
+        app->viewport_size = QSizeF(stageSize());
+        app->screen_dpi = stageDpi();
         TexturePack::context_controls_disposal = true;
         start(manifestWithViewer());
         OrvelSound::setPlayer([this](const QUrl& url, double, int) {
@@ -187,7 +189,7 @@ protected:
     void shoot(const QString& name)
     {
         frames(2);
-        scene().saveScreenshot(name, kPhone);
+        scene().saveScreenshot(name, stageSize());
     }
 
     // Display frames with the answers of files and loads let in between.
