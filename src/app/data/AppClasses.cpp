@@ -9,6 +9,7 @@
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/messages/MessageClasses.h"
+#include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -23,4 +24,5 @@ void registerAppClasses()
     registerChromeOverlayClasses();
     registerProjectClasses();
     registerMessageClasses();
+    registerMediaComponentClasses();
 }

@@ -101,7 +101,8 @@ void ProjectMessageList::buildRows()
 
         const double dateRight = date->bounds().right();
         heading->setText(message->subject);
-        body->setText(QString(message->body).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        // The message is styled text: the row shows its words, on two lines at most.
+        body->setHtmlText(QString(message->body).replace(QLatin1Char('\n'), QLatin1Char(' ')));
         date->setText(message->getDateText());
         for (const auto& field : {heading, body, date})
             fontScaled(*field);

@@ -258,6 +258,7 @@ TEST_F(DashboardLists, AMessageRowShowsItsStateAndTheStartOfTheText)
 {
     auto list = messages(2, 2);
     list[1]->body = kLongText + QStringLiteral("\n") + kLongText;
+    list[0]->body = QStringLiteral("<p>Thanks for joining.\nYour first mission is ready.</p>");
     const auto shown = messageList(list);
     ASSERT_EQ(shown->drawn().size(), 2u);
     EXPECT_EQ(shown->drawn()[0].textFrame, 2) << "read";
