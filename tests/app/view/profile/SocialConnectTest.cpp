@@ -3,6 +3,7 @@
 // the member comes back.
 #include "ProfileTestSupport.h"
 
+#include "app/controllers/ClassManifest.h"
 #include "app/view/profile/SocialConnectComponent.h"
 #include "framework/display/components/OrvelButton.h"
 #include "platform/native/AppLifecycle.h"
@@ -103,6 +104,35 @@ TEST_F(SocialConnect, BoxesThatPassTheRowStartANewOne)
     EXPECT_EQ(n[2].box->x(), 0);
     EXPECT_EQ(n[3].box->y(), n[2].box->y()) << "and the fourth follows it there";
     EXPECT_GT(n[3].box->x(), n[2].box->x());
+}
+
+} // namespace
+
+namespace {
+
+// Every view, symbol and text that the manifest names for the member's screens exists.
+TEST_F(SocialConnect, TheManifestsProfileScreensNameOnlyWhatExists)
+{
+    for (const char* name :
+        {"ProfileIconComponent", "ProfileContentComponent", "EditProfileComponent", "SocialConnectComponent"})
+        EXPECT_FALSE(ClassManifest::missing().contains(QString::fromLatin1(name))) << name;
+    const auto view = openScreen();
+    ASSERT_TRUE(view);
+    const QJsonObject values = view->values();
+    QList<QJsonObject> references{values.value(QStringLiteral("copy")).toObject()};
+    for (const char* state : {"connected", "disconnected"})
+        references
+            << values.value(QStringLiteral("button_label")).toObject().value(QLatin1String(state)).toObject();
+    for (const QJsonValue& type : values.value(QStringLiteral("types")).toArray()) {
+        EXPECT_TRUE(platform::ArtLibrary::shared()->create(
+            type.toObject().value(QStringLiteral("asset")).toString()));
+        references << type.toObject().value(QStringLiteral("label")).toObject();
+    }
+    for (const QJsonObject& ref : references)
+        EXPECT_FALSE(Language::getField(ref.value(QStringLiteral("language_cat")).toString(),
+            ref.value(QStringLiteral("language_id")).toString())
+                         .isNull())
+            << ref.value(QStringLiteral("language_id")).toString().toStdString();
 }
 
 } // namespace
