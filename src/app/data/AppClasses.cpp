@@ -8,6 +8,7 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/help/HelpClasses.h"
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/profile/ProfileClasses.h"
@@ -27,4 +28,5 @@ void registerAppClasses()
     registerMessageClasses();
     registerMediaComponentClasses();
     registerProfileClasses();
+    registerHelpClasses();
 }
