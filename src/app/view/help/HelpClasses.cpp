@@ -3,10 +3,14 @@
 #include "app/view/help/HelpItemComponent.h"
 #include "app/view/help/HelpListComponent.h"
 #include "app/view/help/InfoComponent.h"
+#include "app/view/help/OnboardingListComponent.h"
+#include "app/view/help/OnboardingOverlay.h"
 
 void registerHelpClasses()
 {
     CustomComponentRegistry::add<HelpListComponent>(HelpListComponent::CLASS_PATH);
     CustomComponentRegistry::add<HelpItemComponent>(HelpItemComponent::CLASS_PATH);
     CustomComponentRegistry::add<InfoComponent>(InfoComponent::CLASS_PATH);
+    CustomComponentRegistry::add<OnboardingListComponent>(OnboardingListComponent::CLASS_PATH);
+    OverlayRegistry::add<OnboardingOverlay>(OnboardingOverlay::CLASS_PATH);
 }
