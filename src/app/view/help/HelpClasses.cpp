@@ -1,5 +1,7 @@
 #include "app/view/help/HelpClasses.h"
 
+#include "app/view/help/ContactFormComponent.h"
+#include "app/view/help/FooterButtonComponent.h"
 #include "app/view/help/HelpItemComponent.h"
 #include "app/view/help/HelpListComponent.h"
 #include "app/view/help/InfoComponent.h"
@@ -12,5 +14,7 @@ void registerHelpClasses()
     CustomComponentRegistry::add<HelpItemComponent>(HelpItemComponent::CLASS_PATH);
     CustomComponentRegistry::add<InfoComponent>(InfoComponent::CLASS_PATH);
     CustomComponentRegistry::add<OnboardingListComponent>(OnboardingListComponent::CLASS_PATH);
+    CustomComponentRegistry::add<ContactFormComponent>(ContactFormComponent::CLASS_PATH);
+    CustomComponentRegistry::add<FooterButtonComponent>(FooterButtonComponent::CLASS_PATH);
     OverlayRegistry::add<OnboardingOverlay>(OnboardingOverlay::CLASS_PATH);
 }
