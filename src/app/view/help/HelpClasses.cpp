@@ -1,5 +1,6 @@
 #include "app/view/help/HelpClasses.h"
 
+#include "app/view/help/AchievementsListComponent.h"
 #include "app/view/help/ContactFormComponent.h"
 #include "app/view/help/FooterButtonComponent.h"
 #include "app/view/help/HelpItemComponent.h"
@@ -7,6 +8,7 @@
 #include "app/view/help/InfoComponent.h"
 #include "app/view/help/OnboardingListComponent.h"
 #include "app/view/help/OnboardingOverlay.h"
+#include "app/view/help/RecentAchievementsComponent.h"
 
 void registerHelpClasses()
 {
@@ -16,5 +18,7 @@ void registerHelpClasses()
     CustomComponentRegistry::add<OnboardingListComponent>(OnboardingListComponent::CLASS_PATH);
     CustomComponentRegistry::add<ContactFormComponent>(ContactFormComponent::CLASS_PATH);
     CustomComponentRegistry::add<FooterButtonComponent>(FooterButtonComponent::CLASS_PATH);
+    CustomComponentRegistry::add<AchievementsListComponent>(AchievementsListComponent::CLASS_PATH);
+    CustomComponentRegistry::add<RecentAchievementsComponent>(RecentAchievementsComponent::CLASS_PATH);
     OverlayRegistry::add<OnboardingOverlay>(OnboardingOverlay::CLASS_PATH);
 }
