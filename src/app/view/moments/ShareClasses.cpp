@@ -1,0 +1,3 @@
+#include "app/view/moments/ShareClasses.h"
+
+void registerShareClasses() { }
