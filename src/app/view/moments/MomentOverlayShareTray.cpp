@@ -112,7 +112,7 @@ void MomentOverlayShareTray::create()
                 lengthen(*bg, inset);
         button->setScale(s);
         deleteWidth = button->width();
-        art.push_back(chrome::draw(button, kDeleteSequence, 1, 2));
+        art.push_back(chrome::draw(button, kDeleteSequence, 1, 2, {}, 0));
     }
 
     Ref<TextField> missionText;
@@ -121,7 +121,7 @@ void MomentOverlayShareTray::create()
         const auto bg = footer->find(QStringLiteral("bg"));
         const auto label = footer->text(QStringLiteral("label"));
         if (bg) {
-            const double wanted = (stage_width() - deleteWidth - kGap * s) / s;
+            const double wanted = (stage_width() - deleteWidth - std::ceil(kGap * s)) / s;
             const double growth = wanted - bg->width();
             bg->setWidth(wanted);
             if (label)
@@ -155,7 +155,7 @@ void MomentOverlayShareTray::create()
         }
         footer->setScale(s);
         backgroundWidth = bg ? bg->width() : footer->width() / s;
-        art.push_back(chrome::draw(footer, kBackgroundSequence));
+        art.push_back(chrome::draw(footer, kBackgroundSequence, 0, 0, {}, 0));
     }
 
     for (const QString& network : {kFacebook, kInstagram}) {
@@ -203,7 +203,7 @@ void MomentOverlayShareTray::create()
             }
         };
         art.push_back(chrome::draw(
-            button, network == kFacebook ? kFacebookSequence : kInstagramSequence, 1, 2, detached(glow)));
+            button, network == kFacebook ? kFacebookSequence : kInstagramSequence, 1, 2, detached(glow), 0));
     }
     optimizeSprites(art);
 }

@@ -55,7 +55,8 @@ QString ShareFail::bodyText(int total_shares)
 }
 
 ShareFail::ShareFail(int total_shares, Action onReconnect, Action onRetry)
-    : total_shares(total_shares)
+    : DisplayItem(instances_++)
+    , total_shares(total_shares)
     , onReconnect_(std::move(onReconnect))
     , onRetry_(std::move(onRetry))
 { }

@@ -43,6 +43,8 @@ public:
     const std::vector<platform::Ref<OrvelButton>>& buttons() const { return buttons_; }
 
 private:
+    // Each instance draws into a section of its own: one that ends frees only its own art.
+    static inline int instances_ = 0;
     void draw();
     void layOut();
     void open();

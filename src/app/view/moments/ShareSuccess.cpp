@@ -125,7 +125,8 @@ bool ShareSuccess::awardsShareTarget(
 
 ShareSuccess::ShareSuccess(int points, QString social_network_type, QString message, Action onComplete,
     Ref<ProjectData> pd, Ref<ProjectMomentData> pmd)
-    : points(points)
+    : DisplayItem(instances_++)
+    , points(points)
     , social_network_type(std::move(social_network_type))
     , message_(std::move(message))
     , onComplete_(std::move(onComplete))

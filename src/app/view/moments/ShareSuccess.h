@@ -62,6 +62,8 @@ public:
     int phase() const { return phase_; }
 
 private:
+    // Each instance draws into a section of its own: one that ends frees only its own art.
+    static inline int instances_ = 0;
     void chooseTexts(const ProjectData* pd);
     double artScale() const;
     void draw();

@@ -273,3 +273,14 @@ TEST_F(ShareResults, EachBurstOfConfettiHasItsOwnPackFreedWhenItsPiecesHaveFalle
     EXPECT_FALSE(TexturePack::getTexturePack(Confetti::POOL, aName));
     EXPECT_FALSE(TexturePack::getTexturePack(Confetti::POOL, bName));
 }
+
+TEST_F(ShareResults, ACelebrationThatEndsLeavesTheArtOfAnotherStanding)
+{
+    auto first = celebrate(1500, QStringLiteral("facebook"));
+    auto second = make<ShareSuccess>(700, QStringLiteral("instagram"));
+    manager().getApplicationContainer()->addChild(second);
+    frames(20);
+    first->removeFromParent();
+    frames(120);
+    EXPECT_TRUE(scene().shows(QStringLiteral("+700pts!"))) << "the second still draws its points";
+}
