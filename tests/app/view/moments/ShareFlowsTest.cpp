@@ -573,3 +573,22 @@ TEST_F(ShareFlows, AMissionPictureSharesThroughTheMissionFlowsWithoutPointsAndCl
     EXPECT_EQ(viewer->closes, 1);
     EXPECT_EQ(viewer->shown->share_points->facebook, 0);
 }
+
+TEST_F(ShareFlows, AViewerThatHasGoneHearsNothingOfRepliesStillOnTheirWay)
+{
+    viewer->flows->requestFacebookShare();
+    viewer->flows->requestInstagramShare();
+    auto facebook = last(ServiceFlowMap::REQUEST_MOMENT_SHARE_FACEBOOK);
+    auto instagram = last(ServiceFlowMap::REQUEST_MOMENT_SHARE_INSTAGRAM);
+    const QJsonObject facebookReply = facebookHandOver(700);
+    const QJsonObject instagramReply = instagramHandOver(300);
+    viewer->removeFromParent();
+    viewer.reset();
+    platform::flushDeferredDeletes();
+    facebook->succeed(facebookReply);
+    instagram->succeed(instagramReply);
+    frames(30);
+    EXPECT_FALSE(webDialog());
+    EXPECT_FALSE(dialogs->top()) << "no instructions for a viewer that has gone";
+    EXPECT_TRUE(dialogs->toasts.isEmpty());
+}

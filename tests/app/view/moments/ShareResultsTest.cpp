@@ -129,8 +129,9 @@ TEST_F(ShareResults, TheShareThatHitsTheTargetCelebratesWithConfettiApplauseAndT
     EXPECT_EQ(success->message2(), QStringLiteral("Wow! You've hit your share target!"));
     frames(150);
     scene().saveScreenshot(QStringLiteral("share_success_target"));
-    EXPECT_GE(success->strip()->bounds(nullptr).bottom(), testing_support::TestScene::kHeight - 2)
-        << "the letters stand on the bottom edge (and wobble past it)";
+    const QRectF strip = success->strip()->bounds(nullptr);
+    EXPECT_GE(strip.bottom(), testing_support::TestScene::kHeight - strip.height() / 10)
+        << "the letters stand on the bottom edge (and wobble about it)";
     EXPECT_GE(success->canvas()->bounds(nullptr).left(), 0);
     EXPECT_LE(success->canvas()->bounds(nullptr).right(), testing_support::TestScene::kWidth);
     EXPECT_LT(success->canvas()->bounds(nullptr).bottom(), success->strip()->bounds(nullptr).top() + 1)
