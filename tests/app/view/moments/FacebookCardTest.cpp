@@ -9,11 +9,13 @@
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/moments/FacebookOverlay.h"
 #include "app/view/moments/ShareSuccess.h"
+#include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/ImageLoader.h"
 #include "framework/utils/LocalFileUtils.h"
 #include "platform/native/NativeTextField.h"
+#include "platform/scene/Quad.h"
 #include "platform/storage/Storage.h"
 
 using namespace share_test;
@@ -262,4 +264,26 @@ TEST_F(FacebookCard, CancelWhileThePhotoLoadsClosesWithoutItAboutTwentySevenFram
     frames(30);
     EXPECT_FALSE(card->photo());
     EXPECT_FALSE(card->parent());
+}
+
+TEST_F(FacebookCard, ScrollingBeneathStopsWhileItIsOpenAndOnlyWhatItStoppedStartsAgain)
+{
+    start();
+    const auto make_control = [&] {
+        auto content = manager().getApplicationContainer()->addChild(make<platform::Container>());
+        content->addChild(make<platform::Quad>(100, 100));
+        auto control = make<SwipeScrollControl>();
+        control->init(content, QRectF(0, 0, 100, 100));
+        return control;
+    };
+    auto running = make_control();
+    auto stopped = make_control();
+    stopped->disable();
+    auto card = open(payload({}));
+    EXPECT_FALSE(running->enabled());
+    card->cancelButton()->triggerTouch();
+    EXPECT_TRUE(running->enabled()) << "on again at once";
+    EXPECT_FALSE(stopped->enabled()) << "it was off before the card came";
+    running->kill();
+    stopped->kill();
 }
