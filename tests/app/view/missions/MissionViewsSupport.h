@@ -8,16 +8,23 @@
 #include "AppTestSupport.h"
 #include "ChromeTestSupport.h"
 
+#include "app/data/AnswerComponentData.h"
 #include "app/data/MissionComponentData.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMissionData.h"
+#include "app/data/ShareComponentData.h"
+#include "app/data/UploadComponentData.h"
 #include "app/net/ServiceFlowMap.h"
+#include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponent.h"
+#include "app/view/missions/MissionReviewComponent.h"
 #include "framework/animation/BTween.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/sound/OrvelSound.h"
 #include "framework/textures/TexturePack.h"
 #include "platform/scene/FrameClip.h"
+#include "platform/scene/Quad.h"
+#include "platform/storage/Storage.h"
 
 namespace mission_test {
 
@@ -47,6 +54,87 @@ public:
     }
 };
 
+// A component view as the answer views behave: a text pair with the record's heading, an
+// answer the member gives (give) that ticks it and is saved at once.
+class StandInAnswer : public MissionComponent
+{
+public:
+    using MissionComponent::construct;
+    using MissionComponent::MissionComponent;
+
+    platform::Ref<SpriteSequence> create() override
+    {
+        QString heading = QStringLiteral("A question");
+        if (const auto text = std::dynamic_pointer_cast<TextFieldMissionComponentData>(component_data()))
+            heading = text->heading;
+        return createTextPair(heading);
+    }
+    void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override
+    {
+        addTextPair(tp, sequence);
+        handleSuccess(component_data()->component_completed);
+    }
+    QJsonValue result() const override { return answer; }
+
+    // The view grows, as a photo view does when a photo is added.
+    void grow(double by)
+    {
+        auto pad = platform::make<platform::Quad>(10, by, 0xFFFFFF);
+        pad->setY(bounds(this).bottom());
+        addChild(pad);
+        announceResize();
+    }
+
+    void give(const QJsonValue& value)
+    {
+        answer = value;
+        handleSuccess(true, true);
+        reportResult();
+    }
+
+    QJsonValue answer = QString();
+};
+
+// A photo or video view: its answer is the files waiting in its record's folder.
+class StandInFiles : public StandInAnswer
+{
+public:
+    using StandInAnswer::StandInAnswer;
+    QJsonValue result() const override
+    {
+        std::optional<QStringList> files;
+        if (const auto photos = std::dynamic_pointer_cast<ImageUploadMissionComponentData>(component_data()))
+            files = photos->getAllPaths();
+        if (const auto videos = std::dynamic_pointer_cast<VideoUploadMissionComponentData>(component_data()))
+            files = videos->getAllPaths();
+        return files ? QJsonValue(QJsonArray::fromStringList(*files)) : QJsonValue(QJsonValue::Null);
+    }
+};
+
+// The Facebook view: its answer is whether the member ticked it.
+class StandInFacebook : public StandInAnswer
+{
+public:
+    using StandInAnswer::StandInAnswer;
+    QJsonValue result() const override
+    {
+        const auto record = std::dynamic_pointer_cast<FacebookMissionComponentData>(component_data());
+        return record && record->completed;
+    }
+};
+
+// The mission views this branch does not build stand in for the real ones.
+inline void registerStandInViews()
+{
+    registerMissionClasses();
+    for (const char* name : {"TextFieldMissionComponent", "HashtagMissionComponent", "RatingMissionComponent",
+             "MultiSelectMissionComponent", "HeaderMissionComponent"})
+        MissionComponentRegistry::add<StandInAnswer>(QString::fromLatin1(name));
+    for (const char* name : {"ImageUploadMissionComponent", "VideoUploadMissionComponent"})
+        MissionComponentRegistry::add<StandInFiles>(QString::fromLatin1(name));
+    MissionComponentRegistry::add<StandInFacebook>(QStringLiteral("FacebookMissionComponent"));
+}
+
 inline QJsonObject textComponent(
     int id, bool required, const QString& label = QStringLiteral("Your favourite blend"))
 {
@@ -60,6 +148,10 @@ protected:
     void SetUp() override
     {
         ChromeTest::SetUp();
+        platform::Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
+        member->id = QStringLiteral("4711");
+        users->set_current_user(member);
+        AppReach::setUserController(users);
         start();
         ServiceFlow::clearLibrary();
         OrvelSound::setPlayer([this](const QUrl& url, double, int) {
@@ -76,16 +168,21 @@ protected:
         OrvelSound::setPlayer({});
         ServiceFlow::clearLibrary();
         BTween::killCue();
+        AppReach::reset();
         ChromeTest::TearDown();
     }
 
     // A mission of the project holding the components, in this order.
-    Ref<ProjectMissionData> missionWith(const QJsonArray& components, const char* status = "started")
+    Ref<ProjectMissionData> missionWith(
+        const QJsonArray& components, const char* status = "started", int id = 1002)
     {
         auto m = make<ProjectMissionData>(project);
         m->importFromObject(QJsonObject{
-            {"id", 1002}, {"name", "Your first cup"}, {"status", status}, {"components", components}});
+            {"id", id}, {"name", "Your first cup"}, {"status", status}, {"components", components}});
         missions.push_back(m);
+        if (!project->missions)
+            project->missions.emplace();
+        project->missions->append(m);
         return m;
     }
 
@@ -94,6 +191,9 @@ protected:
         return {project, m, m->components->at(index)};
     }
 
+    QTemporaryDir dir;
+    Ref<UserController> users = make<UserController>();
+    Ref<QuilloryUserData> member = make<QuilloryUserData>();
     QStringList sounds;
     Ref<ProjectData> project = make<ProjectData>();
     std::vector<Ref<ProjectMissionData>> missions;
