@@ -1,5 +1,7 @@
 #include "app/view/missions/MissionClasses.h"
 
+#include "app/controllers/AppHooks.h"
+#include "app/view/missions/AchievementUI.h"
 #include "app/view/missions/MissionReviewComponent.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
 
@@ -7,4 +9,5 @@ void registerMissionClasses()
 {
     CustomComponentRegistry::add<MissionReviewComponent>(MissionReviewComponent::CLASS_PATH);
     MissionComponentRegistry::add<SubmitButtonMissionComponent>(SubmitButtonMissionComponent::CLASS_NAME);
+    CelebrationRegistry::add<AchievementCelebrationHook>(AchievementUI::CLASS_PATH);
 }
