@@ -8,7 +8,9 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionClasses.h"
+#include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -22,5 +24,7 @@ void registerAppClasses()
     registerBlockClasses();
     registerChromeOverlayClasses();
     registerProjectClasses();
+    registerMessageClasses();
+    registerMediaComponentClasses();
     registerMissionClasses();
 }
