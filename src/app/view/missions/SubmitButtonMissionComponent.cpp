@@ -87,7 +87,8 @@ Ref<SpriteSequence> SubmitButtonMissionComponent::create()
 
     Ref<Clip> text;
     if (data && !data->label.isEmpty() && !data->body.isEmpty()) {
-        text = getTextPairAsClip(data->label, data->body);
+        // Drawn as if required: the submit view never reads as optional.
+        text = getTextPairAsClip(data->label, data->body, true);
     } else if (data && (!data->body.isEmpty() || !data->label.isEmpty())) {
         text = ArtLibrary::shared()->create(BODY_TEXT_ART);
         if (const auto label = text ? text->text(QStringLiteral("label")) : nullptr) {
