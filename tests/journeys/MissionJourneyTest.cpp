@@ -19,6 +19,7 @@
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/LoginScreen.h"
 #include "app/view/missions/AchievementUI.h"
+#include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/missions/MissionReviewComponent.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/components/OrvelButton.h"
@@ -230,8 +231,8 @@ TEST_F(MissionJourney, ASubmissionSurvivesADroppedConnectionAtEveryStepAndComple
     }
     server.clearFaults();
     tapSubmit();
+    // Back on the list, where the mission's celebration comes up (settling would tap it away).
     ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-    ASSERT_TRUE(settle());
 
     // The server holds every answer and every file, byte for byte.
     const auto uploads = server.requestsTo("missions/1002/upload", "POST");
@@ -259,4 +260,27 @@ TEST_F(MissionJourney, ASubmissionSurvivesADroppedConnectionAtEveryStepAndComple
     scene().stepFrames(AchievementUI::kInteractiveAfterFrames);
     scene().saveScreenshot(QStringLiteral("mission_journey_celebration"));
     EXPECT_TRUE(scene().shows("You've completed a mission!"));
+}
+
+TEST_F(MissionJourney, APhotoMissionOpensWithItsOwnViewsUnderItsHead)
+{
+    // The app's own photo view, not the stand-in.
+    registerMediaComponentClasses();
+    auto vo = platform::make<ValueObject>();
+    const auto picnic = projects->getProjectById(QStringLiteral("103"));
+    ASSERT_TRUE(picnic);
+    bool loaded = false;
+    ASSERT_TRUE(ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
+        platform::detached([&] { loaded = true; }), {}, BuildArguments::of(103)));
+    ASSERT_TRUE(until([&] { return loaded; }));
+    dismissCelebrations();
+    vo->set(QStringLiteral("mission_data"), picnic->getMissionByID(QStringLiteral("1022")));
+    vo->set(QStringLiteral("project_data"), picnic);
+    screens().addScreenByName(QStringLiteral("MissionScreen"), QStringList{QStringLiteral("none")}, vo);
+    ASSERT_TRUE(settle());
+    scene().stepFrames(40);
+    ASSERT_TRUE(body());
+    EXPECT_TRUE(body()->submit_button());
+    EXPECT_TRUE(scene().shows("Picnic photo"));
+    scene().saveScreenshot(QStringLiteral("mission_journey_photo_mission"));
 }
