@@ -9,6 +9,7 @@
 #include "app/data/ProjectStatus.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
 #include "framework/display/components/OrvelButton.h"
+#include "framework/display/screen/OrvelHeader.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "platform/scene/Image.h"
 
@@ -247,4 +248,23 @@ TEST_F(MissionScreen, ACompleteMissionShowsItsButtonSubmittedAndOff)
     body->enable();
     EXPECT_TRUE(body->submit_button()->isDisabled());
     scene().saveScreenshot(QStringLiteral("mission_screen_submitted"));
+}
+
+TEST_F(MissionScreen, BackRefreshesTheProjectsMissionsAndLeavesWhateverTheAnswer)
+{
+    for (const bool succeeds : {true, false}) {
+        const auto body = open(missionWith(QJsonArray{submitComponent(15)}));
+        ASSERT_TRUE(body);
+        const auto screen = manager().getCurrentScreen();
+        ASSERT_TRUE(screen && screen->header());
+        const auto back = screen->header()->getBackButton();
+        ASSERT_TRUE(back);
+        back->triggerTouch();
+        ASSERT_EQ(flows->missionLists.pending(), 1);
+        EXPECT_EQ(flows->missionLists.values(flows->missionLists.count() - 1).value<int>(0), 101);
+        EXPECT_EQ(manager().getCurrentScreenName(), "MissionScreen") << "not before the refresh has ended";
+        flows->missionLists.answer(succeeds);
+        settle();
+        EXPECT_EQ(manager().getCurrentScreenName(), kBefore);
+    }
 }
