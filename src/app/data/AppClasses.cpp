@@ -9,6 +9,7 @@
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/messages/MessageClasses.h"
+#include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
@@ -28,5 +29,6 @@ void registerAppClasses()
     registerShareClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerMissionClasses();
     registerProfileClasses();
 }
