@@ -1,0 +1,16 @@
+#include "app/view/missions/MissionComponentClassesA.h"
+
+#include "app/view/missions/HashtagMissionComponent.h"
+#include "app/view/missions/ListPickerMissionComponent.h"
+#include "app/view/missions/MultiSelectMissionComponent.h"
+#include "app/view/missions/RatingMissionComponent.h"
+#include "app/view/missions/TextFieldMissionComponent.h"
+
+void registerAnswerComponentClasses()
+{
+    MissionComponentRegistry::add<TextFieldMissionComponent>(TextFieldMissionComponent::CLASS_PATH);
+    MissionComponentRegistry::add<MultiSelectMissionComponent>(MultiSelectMissionComponent::CLASS_PATH);
+    MissionComponentRegistry::add<ListPickerMissionComponent>(ListPickerMissionComponent::CLASS_PATH);
+    MissionComponentRegistry::add<RatingMissionComponent>(RatingMissionComponent::CLASS_PATH);
+    MissionComponentRegistry::add<HashtagMissionComponent>(HashtagMissionComponent::CLASS_PATH);
+}
