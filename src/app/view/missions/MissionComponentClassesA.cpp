@@ -1,5 +1,6 @@
 #include "app/view/missions/MissionComponentClassesA.h"
 
+#include "app/view/missions/BarcodeScannerMissionComponent.h"
 #include "app/view/missions/ButtonMissionComponent.h"
 #include "app/view/missions/ContentMissionComponents.h"
 #include "app/view/missions/HashtagMissionComponent.h"
@@ -22,4 +23,5 @@ void registerAnswerComponentClasses()
     MissionComponentRegistry::add<ImageMissionComponent>(ImageMissionComponent::CLASS_PATH);
     MissionComponentRegistry::add<ButtonMissionComponent>(ButtonMissionComponent::CLASS_PATH);
     MissionComponentRegistry::add<WebViewMissionComponent>(WebViewMissionComponent::CLASS_PATH);
+    MissionComponentRegistry::add<BarcodeScannerMissionComponent>(BarcodeScannerMissionComponent::CLASS_PATH);
 }
