@@ -8,7 +8,9 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionComponentClassesA.h"
+#include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -23,4 +25,6 @@ void registerAppClasses()
     registerChromeOverlayClasses();
     registerProjectClasses();
     registerAnswerComponentClasses();
+    registerMessageClasses();
+    registerMediaComponentClasses();
 }
