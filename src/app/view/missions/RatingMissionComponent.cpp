@@ -8,6 +8,7 @@
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/scene/FrameClip.h"
+#include "platform/scene/Quad.h"
 #include "platform/scene/TouchEvent.h"
 
 using namespace platform;
@@ -46,22 +47,34 @@ void RatingMissionComponent::construct(const Ref<TexturePack>& tp, const QString
     if (const auto pack = getTexturePackBySequence(SEQUENCE))
         stars_ = pack->getClip(60, SEQUENCE);
     if (stars_) {
-        stars_->setY(height() + getScaled(mission_parts::halfGap()));
+        addStarsWithRoomToTap();
         stars_->setCurrentFrame(std::clamp(int(std::lround(record_->rating * 2)), 0, kTopFrame));
-        stars_->addEventListener(
-            DisplayObject::kTouch, guarded(this, [this](const TouchEvent& event) { onTouch(event); }));
-        addChild(stars_);
     }
     handleSuccess(record_->rating > 0);
     if (mission_parts::isComplete(mission().get()))
         disable();
 }
 
+void RatingMissionComponent::addStarsWithRoomToTap()
+{
+    // The stars are lower than a finger: a clear band around them takes the touches too.
+    hitArea_ = make<Container>();
+    const double band = std::max(stars_->height(), getScaled(kTapHeight));
+    auto clear = hitArea_->addChild(make<Quad>(std::max(1.0, stars_->width()), band, 0));
+    clear->setAlpha(0);
+    stars_->setY(std::floor((band - stars_->height()) / 2));
+    hitArea_->addChild(stars_);
+    hitArea_->setY(height() + getScaled(mission_parts::halfGap()));
+    hitArea_->addEventListener(
+        DisplayObject::kTouch, guarded(this, [this](const TouchEvent& event) { onTouch(event); }));
+    addChild(hitArea_);
+}
+
 void RatingMissionComponent::onTouch(const TouchEvent& event)
 {
-    if (disabled_ || !stars_ || !record_)
+    if (disabled_ || !stars_ || !record_ || !hitArea_)
         return;
-    const Touch* touch = event.touch(stars_.get());
+    const Touch* touch = event.touch(hitArea_.get());
     if (!touch || touch->phase == Touch::Phase::Began || touch->phase == Touch::Phase::Hover)
         return;
     const double width = stars_->width() / std::max(1e-9, stars_->scaleX());
@@ -112,7 +125,7 @@ void RatingMissionComponent::enable()
 void RatingMissionComponent::removeHandler()
 {
     MissionComponent::removeHandler();
-    if (stars_)
-        stars_->removeEventListeners(this);
+    if (hitArea_)
+        hitArea_->removeEventListeners(this);
     lockScroll(false);
 }

@@ -9,6 +9,7 @@
 class RatingMissionComponentData;
 
 namespace platform {
+class Container;
 class FrameClip;
 class TouchEvent;
 } // namespace platform
@@ -21,6 +22,8 @@ public:
     static inline const QString SEQUENCE{QStringLiteral("stars")};
     static constexpr int kTopFrame = 10;
     static constexpr double kStarScale = 1.5;
+    // Design pixels: the least height a finger can aim at.
+    static constexpr double kTapHeight = 130;
 
     explicit RatingMissionComponent(const MissionComponentValues& values);
     using MissionComponent::construct;
@@ -40,10 +43,12 @@ protected:
     void removeHandler() override;
 
 private:
+    void addStarsWithRoomToTap();
     void onTouch(const platform::TouchEvent& event);
     void lockScroll(bool locked);
 
     platform::Ref<RatingMissionComponentData> record_;
+    platform::Ref<platform::Container> hitArea_;
     platform::Ref<platform::FrameClip> stars_;
     bool disabled_ = false;
     bool scrollLocked_ = false;

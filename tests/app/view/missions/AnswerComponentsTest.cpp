@@ -290,6 +290,13 @@ TEST_F(AnswerViews, AStarRatingFollowsTheFingerInHalfStars)
     EXPECT_FALSE(ticked(*v));
     EXPECT_EQ(
         std::dynamic_pointer_cast<RatingMissionComponentData>(mission->components->value(0))->rating, 0);
+
+    // The stars are lower than a finger; a touch just above them counts too.
+    ASSERT_LT(r.height(), scaled(RatingMissionComponent::kTapHeight));
+    scene().tap(
+        QPointF(r.right() - 2, r.top() - (scaled(RatingMissionComponent::kTapHeight) - r.height()) / 2 + 2));
+    frames(2);
+    EXPECT_EQ(lastSaved(), QJsonValue(5));
 }
 
 TEST_F(AnswerViews, AStoredRatingShowsAndACompletedMissionLocksTheStars)
