@@ -145,6 +145,30 @@ TEST_F(AnswerViews, ATextFieldOfAMissionThatCannotBeViewedTakesNoTaps)
     EXPECT_TRUE(v->field()->disabled()) << "enable keeps a mission that cannot be viewed locked";
 }
 
+TEST_F(AnswerViews, ATextFieldScrolledAboveTheTopIsLockedAtTheNextEnable)
+{
+    missionWith({textField()});
+    auto body = make<platform::Container>();
+    scene().root().addChild(body);
+    auto field = view<TextFieldMissionComponent>(0);
+    body->addChild(field);
+    auto scroll = make<SwipeScrollControl>();
+    scroll->init(body, QRectF(0, 0, testing_support::TestScene::kWidth, testing_support::TestScene::kHeight));
+    ASSERT_TRUE(field && field->field());
+
+    field->enable();
+    EXPECT_FALSE(field->field()->disabled());
+    body->setY(-(field->field()->y() - 1));
+    field->enable();
+    EXPECT_FALSE(field->field()->disabled()) << "its top is still in view";
+    body->setY(-(field->field()->y() + 1));
+    field->enable();
+    EXPECT_TRUE(field->field()->disabled()) << "its top has left the scroll area";
+    body->setY(0);
+    field->enable();
+    EXPECT_FALSE(field->field()->disabled());
+}
+
 TEST_F(AnswerViews, AnOptionThatStandsAloneClearsTheOthersAndIsClearedByThem)
 {
     missionWith({options()});
