@@ -229,6 +229,21 @@ TEST_F(ContentViews, APictureFromTheCacheShowsThoughItArrivesBeforeTheViewIsOnTh
     EXPECT_NEAR(v->picture()->picture()->width(), scaled(600), 1);
 }
 
+TEST_F(ContentViews, APictureViewThatLeavesEndsOnlyItsOwnLoad)
+{
+    const QString other = QStringLiteral("https://media.quillory.example/missions/beans.jpg");
+    missionWith({image(), image(other)});
+    auto leaving = view<ImageMissionComponent>(0);
+    auto staying = view<ImageMissionComponent>(1, 250);
+    leaving->removeFromParent();
+    frames(2);
+    ASSERT_TRUE(source->answer(other, picture(800, 400, Qt::green))) << "the other load goes on";
+    frames(3);
+    EXPECT_EQ(staying->picture()->state(), RemotePicture::State::Shown);
+    EXPECT_FALSE(source->answer(kPicture, picture(10, 10, Qt::red)))
+        << "the leaving view's own load has ended";
+}
+
 TEST_F(ContentViews, TheButtonSavesThatItWasUsedAndFollowsTheAppsOwnLinkOnce)
 {
     ButtonMissionComponentData record;
