@@ -160,10 +160,15 @@ void BarcodeScannerMissionComponent::onTransitionComplete()
 void BarcodeScannerMissionComponent::handleSuccess(bool success, bool animate)
 {
     MissionComponent::handleSuccess(success, animate);
-    if (success && button_) {
+    if (!success)
+        return;
+    // A done view takes no other code, from the camera or typed.
+    if (button_) {
         button_->disable();
         button_->setAlpha(kLockedAlpha);
     }
+    if (field_)
+        field_->disable();
 }
 
 void BarcodeScannerMissionComponent::onScanTap()

@@ -154,6 +154,7 @@ TEST_F(BarcodeView, TheCameraReadsTheExpectedBarcodeAndTheCodeIsKeptAndSaved)
     EXPECT_TRUE(ticked(*v));
     EXPECT_TRUE(v->button()->isDisabled());
     EXPECT_NEAR(v->button()->alpha(), 0.25, 0.01);
+    EXPECT_TRUE(v->field()->disabled()) << "nor can another code be typed";
 
     // The time-out of that scan never fires.
     scene().advance(BarcodeScannerMissionComponent::kScanTimeoutMs + 10);
