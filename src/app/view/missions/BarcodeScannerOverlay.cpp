@@ -69,21 +69,21 @@ void floodFill(QImage& image, QPoint seed, QRgb color)
 {
     if (!image.rect().contains(seed) || qAlpha(image.pixel(seed)) != 0)
         return;
-    std::vector<QPoint> todo{seed};
+    std::vector<QPoint> pending{seed};
     const int w = image.width(), h = image.height();
-    while (!todo.empty()) {
-        const QPoint p = todo.back();
-        todo.pop_back();
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
         if (p.x() < 0 || p.y() < 0 || p.x() >= w || p.y() >= h)
             continue;
         QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(p.y()));
         if (qAlpha(line[p.x()]) != 0)
             continue;
         line[p.x()] = color;
-        todo.push_back({p.x() + 1, p.y()});
-        todo.push_back({p.x() - 1, p.y()});
-        todo.push_back({p.x(), p.y() + 1});
-        todo.push_back({p.x(), p.y() - 1});
+        pending.push_back({p.x() + 1, p.y()});
+        pending.push_back({p.x() - 1, p.y()});
+        pending.push_back({p.x(), p.y() + 1});
+        pending.push_back({p.x(), p.y() - 1});
     }
 }
 

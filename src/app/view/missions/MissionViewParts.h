@@ -1,12 +1,10 @@
 // What the answer, content and scan views of a mission share: their texts, the gaps they
-// stack their controls with, the mission states that lock them, and drawing one frame of a
-// text clip into a named sequence.
+// stack their controls with, the mission states that lock them, and the one rule for the
+// addresses of server pictures.
 #pragma once
 
 #include <QString>
 
-#include "framework/textures/SpriteSequence.h"
-#include "platform/art/Clip.h"
 #include "platform/art/StyleSheet.h"
 
 class ProjectMissionData;
