@@ -9,6 +9,7 @@
 #include "app/view/missions/MultiSelectMissionComponent.h"
 #include "app/view/missions/RatingMissionComponent.h"
 #include "app/view/missions/TextFieldMissionComponent.h"
+#include "framework/data/DeviceOperatingSystem.h"
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/components/TickBox.h"
@@ -256,6 +257,22 @@ TEST_F(AnswerViews, TheListPickerKeepsThePickedRowAndACancelChangesNothing)
     frames(2);
     EXPECT_EQ(actions.count(), 1) << "a cancelled picker saves nothing";
     EXPECT_EQ(v->result(), QJsonValue("Dark and smoky"));
+}
+
+TEST_F(AnswerViews, WithoutTheSystemsPickerTheListPickerTakesAnOptionAtOnce)
+{
+    auto& device = scriptedDevice();
+    app->system = DeviceOperatingSystem::WINDOWS;
+    missionWith({picker()});
+    auto v = view<ListPickerMissionComponent>();
+    scene().tap(*v->dropdown());
+    frames(12);
+    app->system = DeviceOperatingSystem::UNKNOWN;
+    EXPECT_FALSE(device.dialogs->top()) << "no picker on Windows";
+    ASSERT_EQ(actions.count(), 1);
+    EXPECT_TRUE(QStringList({"Light", "Medium", "Dark and smoky"}).contains(lastSaved().toString()));
+    EXPECT_EQ(v->result(), lastSaved());
+    EXPECT_TRUE(ticked(*v));
 }
 
 TEST_F(AnswerViews, TheListPickerShowsNothingForAStoredAnswerThatIsNoOption)
