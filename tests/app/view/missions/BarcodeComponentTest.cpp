@@ -320,3 +320,15 @@ TEST_F(BarcodeView, WithoutAScannerATapPreviewsTheOverlayUntilTheNextTap)
     EXPECT_FALSE(preview->parent()) << "a tap puts it away";
     EXPECT_EQ(actions.count(), 0);
 }
+
+TEST_F(BarcodeView, WithoutAlertsAnAcceptedCodeIsStillSavedAtOnce)
+{
+    DialogBridge::reset();
+    missionWith({scan()});
+    auto v = view<BarcodeScannerMissionComponent>();
+    typeCode(*v, kCode);
+    EXPECT_EQ(lastSaved(), QJsonValue(kCode)) << "the answer is never left for the submission alone";
+    EXPECT_TRUE(v->field()->disabled());
+    frames(12);
+    EXPECT_TRUE(ticked(*v));
+}
