@@ -10,6 +10,7 @@
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionClasses.h"
+#include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
@@ -27,6 +28,7 @@ void registerAppClasses()
     registerChromeOverlayClasses();
     registerProjectClasses();
     registerShareClasses();
+    registerAnswerComponentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
     registerMissionClasses();
