@@ -215,6 +215,13 @@ Ref<SpriteSequence> MediaUploadMissionComponent::drawCellArt(
         clip = Clip::create(2);
     auto picture = ArtBitmap::create(fitted);
     clip->addChild(picture);
+    if (auto mask = ArtLibrary::shared()->create(CELL_MASK_ART)) {
+        mask->setWidth(cell.width());
+        mask->setHeight(cell.height());
+        mask->moveTo(0, 0);
+        clip->addChild(mask);
+        picture->setMask(mask);
+    }
     auto drawn = SpriteSequence::create(
         clip, 1, 2, QRectF(QPointF(0, 0), QSizeF(cell)), 0, detached([clip, picture] {
             if (clip->currentFrame() == 2)

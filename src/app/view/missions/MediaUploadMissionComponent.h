@@ -27,6 +27,8 @@ class MediaUploadMissionComponent : public MissionComponent
 public:
     static inline const QString ADD_ART{QStringLiteral("mc_imageupload_block")};
     static inline const QString CELL_ART{QStringLiteral("mc_twoframe")};
+    // The rounded tile a stored photo or video is cut to, as the add cell is drawn.
+    static inline const QString CELL_MASK_ART{QStringLiteral("mc_imageupload_mask")};
     static inline const QString ADD_SEQUENCE{QStringLiteral("add_button")};
     // Raised on the parent (the screen's body) when the grid changed the view's height.
     static inline const QString RESIZE_EVENT{QStringLiteral("resize")};
