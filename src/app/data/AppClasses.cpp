@@ -10,6 +10,7 @@
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/profile/ProfileClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -25,4 +26,5 @@ void registerAppClasses()
     registerProjectClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerProfileClasses();
 }
