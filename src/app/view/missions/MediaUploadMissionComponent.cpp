@@ -101,7 +101,7 @@ void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QS
     layOut();
     const bool answered = !entries().isEmpty();
     if (!firstBuild)
-        dispatchResize();
+        announceResize();
     handleSuccess(answered, !firstBuild);
     if (missionComplete())
         disable();
@@ -142,12 +142,6 @@ void MediaUploadMissionComponent::layOut()
         auto add = images_->addChild(makeButton(pack, ADD_SEQUENCE, ADD_SEQUENCE));
         add->setPosition(xpos_, ypos_);
     }
-}
-
-void MediaUploadMissionComponent::dispatchResize()
-{
-    if (auto* body = parent())
-        body->dispatchEventWith(RESIZE_EVENT);
 }
 
 void MediaUploadMissionComponent::placeCell(const Ref<DisplayObject>& cell)
