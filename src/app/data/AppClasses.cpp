@@ -8,6 +8,7 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/moments/MomentClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -21,4 +22,5 @@ void registerAppClasses()
     registerBlockClasses();
     registerChromeOverlayClasses();
     registerProjectClasses();
+    registerMomentClasses();
 }
