@@ -1,8 +1,10 @@
 #include "app/view/moments/MomentClasses.h"
 
 #include "app/view/moments/ProjectMomentsBar.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 
 void registerMomentClasses()
 {
     CustomComponentRegistry::add<ProjectMomentsBar>(ProjectMomentsBar::CLASS_PATH);
+    CustomComponentRegistry::add<ProjectMomentsGallery>(ProjectMomentsGallery::CLASS_PATH);
 }

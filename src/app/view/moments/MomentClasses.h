@@ -1,4 +1,5 @@
-// Registers the moments views: the dashboard's moments bar by class path.
+// Registers the moments views: the dashboard's moments bar and moments tab by class
+// path.
 #pragma once
 
 void registerMomentClasses();
