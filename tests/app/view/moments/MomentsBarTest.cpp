@@ -1,8 +1,9 @@
 // The moments bar over moments the test sets: a row always full, thumbnails as they arrive
 // and one rebuild per batch (a refresh while loading waits for the new batch alone), the
-// empty hint, the badge, and what it lets go of when it leaves the stage.
+// empty hint, the badge, and taps that open the viewer while drags never do.
 #include "MomentsTestSupport.h"
 
+#include "app/view/moments/MomentOverlay.h"
 #include "app/view/moments/ProjectMomentsBar.h"
 #include "framework/controllers/ui/DragControl.h"
 #include "framework/display/components/OrvelButton.h"
@@ -22,6 +23,10 @@ protected:
         auto made = place<ProjectMomentsBar>(ProjectMomentsBar::CLASS_PATH, {}, vo);
         frames(2);
         return made;
+    }
+    Ref<MomentOverlay> viewer()
+    {
+        return std::dynamic_pointer_cast<MomentOverlay>(manager().getCurrentUIOverlay());
     }
     static double stripEnd(const ProjectMomentsBar& b)
     {
@@ -122,6 +127,42 @@ TEST_F(MomentsBar, AMomentWithPointRulesCarriesABadgeBelowItsSquare)
     ASSERT_EQ(buttons.size(), 2u);
     EXPECT_GT(buttons[0]->height(), b->thumbSize() + 1);
     EXPECT_NEAR(buttons[1]->height(), b->thumbSize(), 1);
+}
+
+TEST_F(MomentsBar, ATapOpensTheViewerAfterItsHighlightButADragNever)
+{
+    project->moments_bar = momentList(6);
+    project->moments = project->moments_bar;
+    const auto b = bar();
+    dataArrived(MomentEvent::MOMENT_BAR_DATA_UPDATED);
+    for (int i = 0; i < 6; ++i)
+        arrive(QStringLiteral("http://127.0.0.1/media/mt%1.jpg").arg(i));
+    frames(3);
+    auto buttons = b->thumbButtons();
+    ASSERT_EQ(buttons.size(), 6u);
+
+    const QPointF start
+        = buttons[1]->localToGlobal(QPointF(buttons[1]->width() / 2, buttons[1]->height() / 2));
+    scene().drag(start, start + QPointF(-scaled(400), 0), 8);
+    frames(30);
+    EXPECT_FALSE(viewer()) << "a drag is no tap";
+    EXPECT_LE(b->strip()->x(), scaled(50));
+
+    buttons = b->thumbButtons();
+    // The first thumbnail wholly on the stage.
+    std::size_t at = 0;
+    while (at + 1 < buttons.size() && buttons[at]->bounds(nullptr).left() < 0)
+        ++at;
+    ASSERT_LE(buttons[at]->bounds(nullptr).right(), scene().stage().stageWidth());
+    scene().tap(*buttons[at]);
+    EXPECT_EQ(buttons[at]->tint(), ProjectMomentsBar::kTappedTint);
+    EXPECT_TRUE(b->isDisabled());
+    frames(ProjectMomentsBar::kOpenDelayFrames + 2);
+    const auto shown = viewer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->context(), QStringLiteral("momentsBar"));
+    EXPECT_EQ(shown->current_index(), int(at));
+    EXPECT_EQ(buttons[at]->tint(), 0xFFFFFFu);
 }
 
 TEST_F(MomentsBar, LeavingWhilePicturesAreOnTheirWayLetsGoOfEverything)

@@ -1,8 +1,9 @@
 // The moments tab over moments the test sets: the add tile leading a grid that wraps by the
 // column count, tiles replaced as their thumbnails arrive and packed together once all have,
-// a lone thumbnail kept as it is, and the loads let go of when it leaves the stage.
+// a lone thumbnail kept as it is, and a placeholder that opens the viewer on its moment.
 #include "MomentsTestSupport.h"
 
+#include "app/view/moments/MomentOverlay.h"
 #include "app/view/moments/ProjectMomentsGallery.h"
 #include "framework/display/components/OrvelButton.h"
 #include "platform/scene/Quad.h"
@@ -19,6 +20,10 @@ protected:
         auto made = place<ProjectMomentsGallery>(ProjectMomentsGallery::CLASS_PATH, {}, vo);
         frames(2);
         return made;
+    }
+    Ref<MomentOverlay> viewer()
+    {
+        return std::dynamic_pointer_cast<MomentOverlay>(manager().getCurrentUIOverlay());
     }
     static int indexOf(const OrvelButton& tile)
     {
@@ -102,6 +107,24 @@ TEST_F(MomentsGallery, WithoutMomentsOnlyTheAddTileShows)
     EXPECT_EQ(g->tiles()->numChildren(), 1);
     frames(12);
     scene().saveScreenshot(QStringLiteral("moments_gallery_empty"));
+}
+
+TEST_F(MomentsGallery, APlaceholderOpensTheViewerOnItsMoment)
+{
+    project->moments = momentList(4);
+    const auto g = gallery();
+    dataArrived(MomentEvent::MOMENT_DATA_UPDATED);
+    const auto tiles = g->tileButtons();
+    ASSERT_EQ(tiles.size(), 4u);
+    scene().tap(*tiles[3]);
+    EXPECT_EQ(tiles[3]->tint(), ProjectMomentsGallery::kTappedTint);
+    EXPECT_TRUE(g->isDisabled());
+    frames(ProjectMomentsGallery::kOpenDelayFrames + 2);
+    EXPECT_FALSE(g->isDisabled());
+    const auto shown = viewer();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->context(), QStringLiteral("momentsGallery"));
+    EXPECT_EQ(shown->current_index(), 3);
 }
 
 TEST_F(MomentsGallery, LeavingWhilePicturesAreOnTheirWayLetsGoOfThem)
