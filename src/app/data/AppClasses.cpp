@@ -8,6 +8,8 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/messages/MessageClasses.h"
+#include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/moments/MomentClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
@@ -23,4 +25,6 @@ void registerAppClasses()
     registerChromeOverlayClasses();
     registerProjectClasses();
     registerMomentClasses();
+    registerMessageClasses();
+    registerMediaComponentClasses();
 }

@@ -4,6 +4,7 @@
 
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
+#include "framework/display/screen/OrvelScreen.h"
 #include "framework/settings/Language.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/TextField.h"
@@ -58,4 +59,24 @@ void NoContentWidget::construct(const Ref<TexturePack>& pack)
         return;
     if (auto image = pack->getImage(SEQUENCE))
         addChild(image);
+}
+
+bool NoContentWidget::centreBetweenGroups(double min_y)
+{
+    const auto* list = parent();
+    if (!list)
+        return false;
+    const OrvelScreen* screen = nullptr;
+    for (auto* above = list->parent(); above && !screen; above = above->parent())
+        screen = dynamic_cast<const OrvelScreen*>(above);
+    if (!screen)
+        return false;
+    const auto header = screen->getComponentBounds(QStringLiteral("content_header"));
+    const auto footer = screen->getComponentBounds(QStringLiteral("footer"));
+    const double listTop = list->bounds(screen).top() - list->bounds(list).top();
+    const double top = header ? header->bottom() : listTop;
+    const double bottom = footer ? footer->top() : stage_height();
+    const double centred = std::floor(top + (bottom - top - height()) / 2) - listTop;
+    setY(std::max(min_y, centred));
+    return true;
 }

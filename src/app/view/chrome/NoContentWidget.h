@@ -27,6 +27,11 @@ public:
     // Shows the panel's sequence from the list's pack at (0, 0).
     void construct(const platform::Ref<TexturePack>& pack);
 
+    // Centres the panel vertically in the band between the content header and the footer of
+    // the screen that shows it (from the top of its parent to the bottom of the stage where
+    // the screen has neither), never higher than min_y in its parent. False off a screen.
+    bool centreBetweenGroups(double min_y);
+
     int type() const { return type_; }
 
 private:
