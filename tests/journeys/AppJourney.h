@@ -47,6 +47,10 @@ protected:
     // Chooses the alert's first option and lets the screen react.
     void closeAlert(int choice = 0);
 
+    // Ends the app and starts it again on the same storage folder and server, as a member
+    // closing and reopening it does; the start ends wherever the app lands first.
+    void restartApp();
+
     // Where the member was sent last: the screen shown, or a screen the manifest lacks that
     // was asked for (the debug log keeps the request).
     bool askedFor(const QString& screen) const;

@@ -11,6 +11,7 @@
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/moments/MomentClasses.h"
+#include "app/view/profile/ProfileClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -27,4 +28,5 @@ void registerAppClasses()
     registerMomentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerProfileClasses();
 }

@@ -203,6 +203,17 @@ TEST_F(DashboardBody, TheStatusDecidesWhichTabsTheBodyMayShow)
     EXPECT_TRUE(body->missionList());
     EXPECT_EQ(body->missionList()->rows().size(), 3u);
     EXPECT_EQ(body->getOnboardingTabId(), QStringLiteral("missions"));
+
+    // A reload with the same value object shows the same tab.
+    manager().reloadCurrentScreen();
+    frames(40);
+    view = std::dynamic_pointer_cast<ComponentStackScreen>(manager().getCurrentScreen());
+    ASSERT_TRUE(view);
+    const auto reloaded = find<ProjectDashboardComponent>(*view);
+    ASSERT_TRUE(reloaded);
+    EXPECT_NE(reloaded, body);
+    EXPECT_EQ(reloaded->local_tab(), ProjectTabs::MISSIONS);
+    EXPECT_TRUE(reloaded->missionList());
 }
 
 TEST_F(DashboardBody, ASwipeMovesAlongTheBarAndStopsAtItsEnds)

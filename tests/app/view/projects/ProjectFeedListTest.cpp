@@ -248,6 +248,24 @@ TEST_F(FeedList, SharingWithoutFacebookAsksToConnectFirst)
     EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("SocialConnectorsScreen"));
 }
 
+TEST_F(FeedList, LeavingWhileThePicturesLoadIsClean)
+{
+    const auto e = entry(4);
+    auto list = feed();
+    ASSERT_EQ(source->loads.size(), 4u);
+    body->removeFromParent();
+    list.reset();
+    body.reset();
+    holder.reset();
+    frames(2);
+    for (const auto& load : source->loads)
+        EXPECT_TRUE(load->closed) << "the loads end with the card";
+    for (const QString& url : *e->image_urls)
+        source->answer(url, picture(600, 600, QColor(0x49B969)));
+    frames(12);
+    EXPECT_TRUE(ImageLoader::queue().empty());
+}
+
 TEST_F(FeedList, LooksFullAndEmpty)
 {
     entry(1, true, QStringLiteral("Quillory"));
