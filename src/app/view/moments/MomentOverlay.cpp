@@ -591,6 +591,18 @@ void MomentOverlay::closeAndKill()
     }
 }
 
+void MomentOverlay::closeInstead(Action onClosed)
+{
+    if (killed_ || closing())
+        return;
+    onClose_ = detached([onClosed](bool) {
+        if (onClosed)
+            onClosed();
+    });
+    cleanUp();
+    closeAndKill();
+}
+
 void MomentOverlay::kill()
 {
     if (killed_) {

@@ -100,6 +100,9 @@ public:
     void cleanUp();
     void closeAndKill();
     void kill() override;
+    // Cleans up and closes; onClosed runs in place of the opener's callback (a share that
+    // leads elsewhere, where the opener's reload would be in the way).
+    void closeInstead(platform::Action onClosed);
 
     // The viewer's state, for the tray and the share operations.
     const platform::Ref<ProjectData>& pd() const { return pd_; }

@@ -161,6 +161,30 @@ TEST_F(MomentViewer, ACloseCallbackWithoutAFlagIsCalledWithout)
     EXPECT_EQ(plainCloses, 1);
 }
 
+TEST_F(MomentViewer, APhotoThatFailsLeavesItsAreaEmptyAndThePagingAtWork)
+{
+    const auto v = open(0, QStringLiteral("momentsGallery"));
+    ASSERT_TRUE(source->answer(v->pmd()->image, QImage()));
+    EXPECT_FALSE(v->moment());
+    EXPECT_EQ(v->image_tray()->numChildren(), 0) << "no spinner is left turning";
+    frames(12);
+    scene().saveScreenshot(QStringLiteral("moment_viewer_empty"));
+    scene().tap(*v->rightArrow());
+    frames(MomentOverlay::kPageFrames + 4);
+    EXPECT_EQ(v->current_index(), 1);
+}
+
+TEST_F(MomentViewer, ClosingInsteadRunsItsOwnStepInPlaceOfTheOpeners)
+{
+    const auto v = open(0, QStringLiteral("momentsBar"));
+    int instead = 0;
+    v->closeInstead(platform::Action(platform::guarded(owner, [&instead] { ++instead; })));
+    frames(40);
+    EXPECT_EQ(instead, 1);
+    EXPECT_TRUE(closes.isEmpty());
+    EXPECT_FALSE(v->parent());
+}
+
 TEST_F(MomentViewer, PicturesOfAMissionGalleryAreOnlyViewedUnderTheProjectsName)
 {
     auto image = make<GalleryMissionComponentImageData>();
