@@ -15,6 +15,7 @@
 #include "app/screens/LoginScreen.h"
 #include "app/view/chrome/ThumbnailGrid.h"
 #include "app/view/moments/MomentOverlay.h"
+#include "app/view/moments/MomentOverlayShareTray.h"
 #include "app/view/moments/ProjectMomentsBar.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/components/OrvelButton.h"
@@ -157,8 +158,9 @@ TEST_F(MomentsJourney, AnAddedPhotoOpensInTheViewerAndIsPagedPinchedAndDeleted)
     EXPECT_TRUE(shown->rightArrow()->visible());
     scene().engine().multitouch = false;
 
-    // Delete it, as the tray's delete button does.
-    shown->requestDelete();
+    // Delete it with the tray's delete button.
+    ASSERT_TRUE(shown->share_tray() && shown->share_tray()->delete_button());
+    scene().tap(*shown->share_tray()->delete_button());
     ASSERT_EQ(awaitAlert(), QStringLiteral("Are you sure that you want to delete this item?"));
     closeAlert(1);
     ASSERT_TRUE(until(

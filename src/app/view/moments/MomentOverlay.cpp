@@ -11,6 +11,7 @@
 #include "app/data/SocialShareMissionComponentData.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/ChromeArt.h"
+#include "app/view/moments/MomentOverlayShareTray.h"
 #include "app/view/moments/MomentsRefresh.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ui/DragControl.h"
@@ -209,12 +210,15 @@ void MomentOverlay::layOut()
             std::max(0.0, (headerHeight_ - closeButton_->height()) / 2));
         canvas_->addChild(closeButton_);
     }
-    const bool trayed = isMomentsContext(context_) || context_ == MomentOverlayContext::MISSION_SOCIAL_SHARE;
-    if (trayed && shareKit.makeTray)
-        if ((share_tray_ = shareKit.makeTray(*this))) {
-            share_tray_->setPosition(0, stage_height() - share_tray_->height());
-            canvas_->addChild(share_tray_);
-        }
+    const bool mission = context_ == MomentOverlayContext::MISSION_SOCIAL_SHARE;
+    if (isMomentsContext(context_) || mission) {
+        flows_ = make<MomentShareFlows>(*this);
+        share_tray_ = make<MomentOverlayShareTray>(mission ? nullptr : pmd_,
+            guarded(this, [this] { requestDelete(); }), guarded(this, [this] { requestFacebookShare(); }),
+            guarded(this, [this] { requestInstagramShare(); }), mission ? currentMissionImage() : nullptr);
+        share_tray_->setPosition(0, stage_height() - share_tray_->height());
+        canvas_->addChild(share_tray_);
+    }
     if (const auto pack = getTexturePackBySequence(ARROW_SEQUENCE)) {
         const double middle = headerHeight_ + (stage_height() - headerHeight_) / 2;
         leftArrow_
@@ -243,8 +247,24 @@ void MomentOverlay::controlArrows()
 
 void MomentOverlay::refreshTray()
 {
-    if (share_tray_ && shareKit.refreshTray)
-        shareKit.refreshTray(*this, *share_tray_);
+    if (!share_tray_)
+        return;
+    if (context_ == MomentOverlayContext::MISSION_SOCIAL_SHARE)
+        share_tray_->refresh(nullptr, currentMissionImage());
+    else
+        share_tray_->refresh(pmd_);
+    share_tray_->setPosition(0, stage_height() - share_tray_->height());
+}
+
+Ref<Container> MomentOverlay::shareLayer()
+{
+    return self<MomentOverlay>();
+}
+
+void MomentOverlay::closeAfterShare()
+{
+    cleanUp();
+    closeAndKill();
 }
 
 double MomentOverlay::areaHeight() const
@@ -541,24 +561,24 @@ void MomentOverlay::deleted()
     }
 }
 
-// --- shares, lent by the share pieces ---
+// --- shares ---
 
 void MomentOverlay::requestFacebookShare()
 {
-    if (shareKit.facebook && !killed_)
-        shareKit.facebook(*this);
+    if (flows_ && !killed_ && !closing())
+        flows_->requestFacebookShare();
 }
 
 void MomentOverlay::requestInstagramShare()
 {
-    if (shareKit.instagram && !killed_)
-        shareKit.instagram(*this);
+    if (flows_ && !killed_ && !closing())
+        flows_->requestInstagramShare();
 }
 
 void MomentOverlay::navToFacebookConnect()
 {
-    if (shareKit.facebookConnect && !killed_)
-        shareKit.facebookConnect(*this);
+    if (flows_ && !killed_)
+        flows_->navToFacebookConnect();
 }
 
 // --- closing ---

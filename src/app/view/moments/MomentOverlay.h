@@ -8,18 +8,19 @@
 // it closes and is never reused; the close callback runs once, after it has left the overlay
 // layer, with the refresh flag when it takes a parameter.
 //
-// The share tray and the share operations are pieces of their own; they are lent to the
-// viewer through shareKit at start-up, and a viewer without them shows no tray.
+// Where the opener allows it, the share tray runs along the bottom and the viewer's share
+// flows (MomentShareFlows) share the shown photo; the viewer is their host.
 #pragma once
 
 #include <QList>
 #include <QString>
 #include <vector>
 
+#include "app/view/moments/MomentShareFlows.h"
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "platform/base/Callback.h"
 
-class CustomComponent;
+class MomentOverlayShareTray;
 class DragControl;
 class GalleryMissionComponentImageData;
 class ImageLoader;
@@ -29,35 +30,18 @@ class ProjectData;
 class ProjectMomentData;
 class SocialShareMissionImageData;
 class SwipeScrollControl;
-class MomentOverlay;
 
 namespace platform {
 class Container;
 class Image;
 } // namespace platform
 
-// What the share pieces lend every viewer: the tray it lays along its bottom edge (in
-// moment mode with the shown moment, in mission mode with the shown mission picture; its
-// buttons call the viewer's requestDelete, requestFacebookShare and requestInstagramShare),
-// the tray's redraw after a page change or a share, and the share operations.
-struct MomentShareKit
-{
-    platform::Ref<CustomComponent> (*makeTray)(MomentOverlay& viewer) = nullptr;
-    void (*refreshTray)(MomentOverlay& viewer, CustomComponent& tray) = nullptr;
-    void (*facebook)(MomentOverlay& viewer) = nullptr;
-    void (*instagram)(MomentOverlay& viewer) = nullptr;
-    void (*facebookConnect)(MomentOverlay& viewer) = nullptr;
-};
-
-class MomentOverlay : public OrvelUIOverlay
+class MomentOverlay : public OrvelUIOverlay, public MomentShareHost
 {
 public:
     using CloseCallback = platform::Callback<void(bool refresh_feed)>;
     using Moments = QList<platform::Ref<ProjectMomentData>>;
     using MissionImages = QList<platform::Ref<SocialShareMissionImageData>>;
-
-    using ShareKit = MomentShareKit;
-    static inline ShareKit shareKit;
 
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.ui.MomentOverlay")};
     static inline const QString OVERLAY_KEY{QStringLiteral("moment_overlay")};
@@ -102,7 +86,16 @@ public:
     void kill() override;
     // Cleans up and closes; onClosed runs in place of the opener's callback (a share that
     // leads elsewhere, where the opener's reload would be in the way).
-    void closeInstead(platform::Action onClosed);
+    void closeInstead(platform::Action onClosed) override;
+
+    // What the share flows ask of their host.
+    platform::Ref<ProjectData> shareProject() const override { return pd_; }
+    QString shareContext() const override { return context_; }
+    platform::Ref<ProjectMomentData> shownMoment() const override { return pmd_; }
+    platform::Ref<platform::Container> shareLayer() override;
+    void refreshShareTray() override { refreshTray(); }
+    void markForRefresh() override { refresh_feed_flag = true; }
+    void closeAfterShare() override;
 
     // The viewer's state, for the tray and the share operations.
     const platform::Ref<ProjectData>& pd() const { return pd_; }
@@ -110,12 +103,11 @@ public:
     int current_index() const { return current_index_; }
     const platform::Ref<ProjectMomentData>& pmd() const { return pmd_; }
     // The shown mission picture in "missionSocialShare", else null.
-    platform::Ref<SocialShareMissionImageData> currentMissionImage() const;
-    const platform::Ref<CustomComponent>& share_tray() const { return share_tray_; }
+    platform::Ref<SocialShareMissionImageData> currentMissionImage() const override;
+    const platform::Ref<MomentOverlayShareTray>& share_tray() const { return share_tray_; }
+    const platform::Ref<MomentShareFlows>& share_flows() const { return flows_; }
     void refreshTray();
     bool refresh_feed_flag = false;
-    // Whatever the share operations keep for this viewer while a share is under way.
-    platform::Ref<platform::Object> share_state;
     // The heading shown, the canvas the result overlays go over.
     const QString& heading() const { return heading_; }
     const platform::Ref<platform::Container>& canvas() const { return canvas_; }
@@ -165,7 +157,8 @@ private:
     platform::Ref<OrvelButton> closeButton_;
     platform::Ref<OrvelButton> leftArrow_;
     platform::Ref<OrvelButton> rightArrow_;
-    platform::Ref<CustomComponent> share_tray_;
+    platform::Ref<MomentOverlayShareTray> share_tray_;
+    platform::Ref<MomentShareFlows> flows_;
     platform::Ref<platform::Container> image_tray_;
     platform::Ref<OrvelButton> moment_;
     double baseScale_ = 1;

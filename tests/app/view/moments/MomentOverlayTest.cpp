@@ -5,6 +5,7 @@
 
 #include "app/data/ContentComponentData.h"
 #include "app/view/moments/MomentOverlay.h"
+#include "app/view/moments/MomentOverlayShareTray.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/OrvelButton.h"
 #include "platform/device/ScriptedExtensions.h"
@@ -198,6 +199,30 @@ TEST_F(MomentViewer, PicturesOfAMissionGalleryAreOnlyViewedUnderTheProjectsName)
     EXPECT_EQ(v->source().size(), 1);
     EXPECT_TRUE(arrive(image->image));
     EXPECT_FALSE(shows(v->leftArrow()) || shows(v->rightArrow()));
+}
+
+TEST_F(MomentViewer, TheTrayFollowsTheShownMomentAndItsDeleteButtonAsksFirst)
+{
+    project->moments->at(1)->max_share_points = 100;
+    project->moments->at(1)->share_points->instagram = 30;
+    const auto v = open(0, QStringLiteral("momentsGallery"));
+    const auto tray = v->share_tray();
+    ASSERT_TRUE(tray);
+    EXPECT_EQ(tray->pmd(), v->pmd());
+    EXPECT_NEAR(tray->bounds(nullptr).bottom(), scene().stage().stageHeight(), 1);
+    EXPECT_FALSE(tray->ticked(QStringLiteral("instagram")));
+    v->onSwipe(-1);
+    frames(3);
+    EXPECT_EQ(tray->pmd(), project->moments->at(1));
+    EXPECT_TRUE(tray->ticked(QStringLiteral("instagram")));
+
+    auto& dialogs = scriptedDialogs();
+    scene().tap(*tray->delete_button());
+    frames(2);
+    ASSERT_TRUE(dialogs.top());
+    EXPECT_EQ(
+        dialogs.top()->alert.message, QStringLiteral("Are you sure that you want to delete this item?"));
+    dialogs.top()->choose(0);
 }
 
 TEST_F(MomentViewer, DeletingAsksFirstAndNoLeavesEverythingAsItWas)
