@@ -12,6 +12,7 @@
 #include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/moments/MomentClasses.h"
 #include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
 #include "app/view/projects/ProjectClasses.h"
@@ -27,6 +28,7 @@ void registerAppClasses()
     registerBlockClasses();
     registerChromeOverlayClasses();
     registerProjectClasses();
+    registerMomentClasses();
     registerShareClasses();
     registerAnswerComponentClasses();
     registerMessageClasses();
