@@ -10,6 +10,7 @@
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/AppClasses.h"
+#include "app/view/missions/AchievementUI.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
@@ -32,6 +33,7 @@
 #include <QThread>
 
 #include "app/controllers/ApplicationController.h"
+#include "app/screens/WelcomeScreen.h"
 #include "main/Quillory.h"
 
 using namespace platform;
@@ -41,6 +43,9 @@ using testing_support::TestScene;
 namespace journeys {
 
 namespace {
+
+// More celebrations than the store serves in one go.
+constexpr int kCelebrationsBound = 20;
 
 Ref<NativeStage> sceneStage()
 {
@@ -142,11 +147,24 @@ bool AppJourney::until(const std::function<bool()>& done, int boundFrames)
 
 bool AppJourney::settle()
 {
-    return until([this] {
+    const auto resting = [this] {
         const auto view = currentView();
         return !screens().navigating() && view && !view->transitioning()
             && !BTween::targetExistsInCue(view.get());
-    });
+    };
+    if (!until(resting))
+        return false;
+    // A celebration that came up on the way (the achievements of a first landing) is tapped
+    // away as the member would, so that it lies over nothing the journey goes on to use.
+    for (int shown = 0; shown < kCelebrationsBound && AchievementUI::showing(); ++shown) {
+        const auto celebration = AchievementUI::current();
+        if (!until([&] { return celebration->interactive(); }))
+            return false;
+        celebration->dismiss();
+        if (!until([&] { return AchievementUI::current() != celebration || !AchievementUI::showing(); }))
+            return false;
+    }
+    return until(resting);
 }
 
 void AppJourney::open(const QString& name, const QStringList& transitions)
@@ -198,6 +216,57 @@ bool AppJourney::askedFor(const QString& screen) const
         return true;
     return DebugUtils::logText().contains(QStringLiteral("Error loading screen with name '") + screen
         + QStringLiteral("' - Please check the manifest declaration"));
+}
+
+void AppJourney::restartApp()
+{
+    BTween::killCue();
+    if (const auto manager = DisplayServices::screen_manager.lock())
+        if (const auto shown = manager->getCurrentScreen())
+            shown->removeFromParent();
+    ServiceFlow::clearLibrary();
+    RemoteService::reset();
+    ApplicationController::reset();
+    quillory_.reset();
+    AppStores::reset();
+    AppReach::reset();
+    DialogBridge::reset();
+    if (Orvel::core)
+        Orvel::core->stopProcessEngine();
+    Orvel::core.reset();
+    Language::reset();
+    scene().reset();
+    TexturePack::deleteAllTexturePacks();
+    SecretStore::resetApp();
+    flushDeferredDeletes();
+
+    dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
+    const QString storage = dir.filePath(QStringLiteral("storage"));
+    const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
+        QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
+    const auto app = make<Quillory>(sceneStage(), launch);
+    quillory_ = app;
+    ASSERT_TRUE(until([&] { return app->ready(); }));
+    // The start may pass through the splash and a screen put behind the landing one: it has
+    // landed once the shown screen stays the same for a while.
+    QString landed;
+    int still = 0;
+    ASSERT_TRUE(until(
+        [&] {
+            const QString name = currentScreen();
+            const auto view = currentView();
+            // The welcome screen is put behind the landing screen before the sign-in ends.
+            const bool shown
+                = name != QStringLiteral("WelcomeScreen") || std::dynamic_pointer_cast<WelcomeScreen>(view);
+            const bool resting = !name.isEmpty() && name != QStringLiteral("SplashScreen") && shown
+                && !screens().navigating() && view && !view->transitioning();
+            still = resting && name == landed ? still + 1 : 0;
+            landed = name;
+            return still > 120;
+        },
+        6000));
+    ASSERT_TRUE(settle());
+    projects = ApplicationController::instance()->projectController();
 }
 
 } // namespace journeys

@@ -33,7 +33,8 @@ protected:
     void open(const QString& name, const QStringList& transitions = {QStringLiteral("none")});
     // Frames (with the network answered in between) until done() holds; false on time-out.
     bool until(const std::function<bool()>& done, int boundFrames = 3000);
-    // Frames until no navigation is under way and the shown screen has finished its entry.
+    // Frames until no navigation is under way and the shown screen has finished its entry;
+    // a celebration shown meanwhile is tapped away.
     bool settle();
 
     // Types into the field (which takes the focus first) as a member does.
@@ -46,6 +47,10 @@ protected:
     QString awaitAlert();
     // Chooses the alert's first option and lets the screen react.
     void closeAlert(int choice = 0);
+
+    // Ends the app and starts it again on the same storage folder and server, as a member
+    // closing and reopening it does; the start ends wherever the app lands first.
+    void restartApp();
 
     // Where the member was sent last: the screen shown, or a screen the manifest lacks that
     // was asked for (the debug log keeps the request).

@@ -9,7 +9,11 @@
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/messages/MessageClasses.h"
+#include "app/view/missions/MissionClasses.h"
+#include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/moments/ShareClasses.h"
+#include "app/view/profile/ProfileClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
 void registerAppClasses()
@@ -23,6 +27,10 @@ void registerAppClasses()
     registerBlockClasses();
     registerChromeOverlayClasses();
     registerProjectClasses();
+    registerShareClasses();
+    registerAnswerComponentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerMissionClasses();
+    registerProfileClasses();
 }

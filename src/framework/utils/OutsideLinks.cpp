@@ -83,7 +83,11 @@ LinkDestination OutsideLinks::open(const QString& address, LinkPreference prefer
 {
     const LinkDestination destination = destinationOf(address, preference);
     if (destination == LinkDestination::Nowhere) {
-        trace(QStringLiteral("OutsideLinks.open :: \"%1\" is not an address that opens").arg(address));
+        // The refused text is not written out: a member's page address can carry a token.
+        const QString scheme = schemeOf(clean(address));
+        trace(QStringLiteral("OutsideLinks.open :: an address %1 does not open")
+                  .arg(scheme.isEmpty() ? QStringLiteral("without a scheme")
+                                        : QStringLiteral("of the scheme \"%1\"").arg(scheme)));
         return destination;
     }
     const Opener& opener = destination == LinkDestination::WebView ? webViewOpener() : systemOpener();

@@ -107,4 +107,19 @@ TEST(OutsideLinks, WithoutAnOpenerNothingOpensAndATraceSaysSo)
     EXPECT_TRUE(traced.contains("web view"));
 }
 
+TEST(OutsideLinks, ARefusedAddressIsNotWrittenToTheTrace)
+{
+    // A member's page address whose preset is missing is the bare token.
+    TraceCapture traced;
+    setTraceQuiet(true);
+    EXPECT_EQ(OutsideLinks::open(QStringLiteral("a9f3secret-token")), LinkDestination::Nowhere);
+    EXPECT_EQ(
+        OutsideLinks::open(QStringLiteral("javascript:leak('a9f3secret-token')")), LinkDestination::Nowhere);
+    setTraceQuiet(false);
+    EXPECT_EQ(traced.lines().size(), 2);
+    EXPECT_FALSE(traced.contains("a9f3secret-token"));
+    EXPECT_TRUE(traced.contains("without a scheme"));
+    EXPECT_TRUE(traced.contains("\"javascript\""));
+}
+
 } // namespace

@@ -1,0 +1,42 @@
+#include "app/view/missions/MissionClasses.h"
+
+#include "app/controllers/AppHooks.h"
+#include "app/view/missions/AchievementUI.h"
+#include "app/view/missions/MissionReviewComponent.h"
+#include "app/view/missions/SubmitButtonMissionComponent.h"
+#include "app/view/projects/ProjectMissionHead.h"
+
+// The project-complete celebration is the share views' own; where they are not built in,
+// the mission screen goes straight on to the mission's celebration.
+#if __has_include("app/view/moments/ShareSuccess.h")
+#include "app/data/ProjectStatus.h"
+#include "app/view/moments/ShareSuccess.h"
+#define QUILLORY_HAS_SHARE_SUCCESS 1
+#endif
+
+namespace {
+
+// The mission in the head's screen form, its first frame as one picture.
+platform::Ref<SpriteSequence> drawMissionHead(const platform::Ref<ProjectMissionData>& mission)
+{
+    const auto head = platform::make<ProjectMissionHead>(mission, ProjectMissionHead::Form::Screen);
+    if (!head->art())
+        return nullptr;
+    return SpriteSequence::create(head->art(), 1, 1, std::nullopt, 0);
+}
+
+} // namespace
+
+void registerMissionClasses()
+{
+    CustomComponentRegistry::add<MissionReviewComponent>(MissionReviewComponent::CLASS_PATH);
+    MissionComponentRegistry::add<SubmitButtonMissionComponent>(SubmitButtonMissionComponent::CLASS_NAME);
+    CelebrationRegistry::add<AchievementCelebrationHook>(AchievementUI::CLASS_PATH);
+    MissionScreenParts::head = drawMissionHead;
+#ifdef QUILLORY_HAS_SHARE_SUCCESS
+    MissionScreenParts::projectComplete = [](const QString& message, platform::Action onComplete) {
+        return platform::Ref<platform::DisplayObject>(
+            platform::make<ShareSuccess>(0, SocialNetworkType::NONE, message, std::move(onComplete)));
+    };
+#endif
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the profile views under their class paths.
+void registerProfileClasses();
