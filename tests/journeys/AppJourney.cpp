@@ -68,6 +68,9 @@ void AppJourney::SetUp()
     Storage::setAppRoot(storage);
     SecretStore::resetApp();
     DebugUtils::reset();
+    // The stand-in server dates its sample projects and missions from today, so the app's
+    // clock reads today too (the test scene's clock would otherwise start in 1970).
+    Clock::instance().setWallClock(QDateTime::currentDateTime());
 
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
