@@ -10,6 +10,7 @@
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/AppClasses.h"
+#include "app/view/missions/AchievementUI.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
@@ -43,6 +44,9 @@ namespace journeys {
 
 namespace {
 
+// More celebrations than the store serves in one go.
+constexpr int kCelebrationsBound = 20;
+
 Ref<NativeStage> sceneStage()
 {
     auto stage = make<NativeStage>();
@@ -64,6 +68,9 @@ void AppJourney::SetUp()
     Storage::setAppRoot(storage);
     SecretStore::resetApp();
     DebugUtils::reset();
+    // The stand-in server dates its sample projects and missions from today, so the app's
+    // clock reads today too (the test scene's clock would otherwise start in 1970).
+    Clock::instance().setWallClock(QDateTime::currentDateTime());
 
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
@@ -140,11 +147,24 @@ bool AppJourney::until(const std::function<bool()>& done, int boundFrames)
 
 bool AppJourney::settle()
 {
-    return until([this] {
+    const auto resting = [this] {
         const auto view = currentView();
         return !screens().navigating() && view && !view->transitioning()
             && !BTween::targetExistsInCue(view.get());
-    });
+    };
+    if (!until(resting))
+        return false;
+    // A celebration that came up on the way (the achievements of a first landing) is tapped
+    // away as the member would, so that it lies over nothing the journey goes on to use.
+    for (int shown = 0; shown < kCelebrationsBound && AchievementUI::showing(); ++shown) {
+        const auto celebration = AchievementUI::current();
+        if (!until([&] { return celebration->interactive(); }))
+            return false;
+        celebration->dismiss();
+        if (!until([&] { return AchievementUI::current() != celebration || !AchievementUI::showing(); }))
+            return false;
+    }
+    return until(resting);
 }
 
 void AppJourney::open(const QString& name, const QStringList& transitions)

@@ -33,7 +33,8 @@ protected:
     void open(const QString& name, const QStringList& transitions = {QStringLiteral("none")});
     // Frames (with the network answered in between) until done() holds; false on time-out.
     bool until(const std::function<bool()>& done, int boundFrames = 3000);
-    // Frames until no navigation is under way and the shown screen has finished its entry.
+    // Frames until no navigation is under way and the shown screen has finished its entry;
+    // a celebration shown meanwhile is tapped away.
     bool settle();
 
     // Types into the field (which takes the focus first) as a member does.

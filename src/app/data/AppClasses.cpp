@@ -10,7 +10,11 @@
 #include "app/view/chrome/ChromeOverlayClasses.h"
 #include "app/view/help/HelpClasses.h"
 #include "app/view/messages/MessageClasses.h"
+#include "app/view/missions/MissionClasses.h"
+#include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/moments/MomentClasses.h"
+#include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
 #include "app/view/projects/ProjectClasses.h"
 
@@ -25,8 +29,12 @@ void registerAppClasses()
     registerBlockClasses();
     registerChromeOverlayClasses();
     registerProjectClasses();
+    registerMomentClasses();
+    registerShareClasses();
+    registerAnswerComponentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerMissionClasses();
     registerProfileClasses();
     registerHelpClasses();
 }

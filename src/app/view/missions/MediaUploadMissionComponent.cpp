@@ -101,7 +101,7 @@ void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QS
     layOut();
     const bool answered = !entries().isEmpty();
     if (!firstBuild)
-        dispatchResize();
+        announceResize();
     handleSuccess(answered, !firstBuild);
     if (missionComplete())
         disable();
@@ -142,12 +142,6 @@ void MediaUploadMissionComponent::layOut()
         auto add = images_->addChild(makeButton(pack, ADD_SEQUENCE, ADD_SEQUENCE));
         add->setPosition(xpos_, ypos_);
     }
-}
-
-void MediaUploadMissionComponent::dispatchResize()
-{
-    if (auto* body = parent())
-        body->dispatchEventWith(RESIZE_EVENT);
 }
 
 void MediaUploadMissionComponent::placeCell(const Ref<DisplayObject>& cell)
@@ -215,6 +209,13 @@ Ref<SpriteSequence> MediaUploadMissionComponent::drawCellArt(
         clip = Clip::create(2);
     auto picture = ArtBitmap::create(fitted);
     clip->addChild(picture);
+    if (auto mask = ArtLibrary::shared()->create(CELL_MASK_ART)) {
+        mask->setWidth(cell.width());
+        mask->setHeight(cell.height());
+        mask->moveTo(0, 0);
+        clip->addChild(mask);
+        picture->setMask(mask);
+    }
     auto drawn = SpriteSequence::create(
         clip, 1, 2, QRectF(QPointF(0, 0), QSizeF(cell)), 0, detached([clip, picture] {
             if (clip->currentFrame() == 2)

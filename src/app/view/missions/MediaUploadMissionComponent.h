@@ -27,9 +27,9 @@ class MediaUploadMissionComponent : public MissionComponent
 public:
     static inline const QString ADD_ART{QStringLiteral("mc_imageupload_block")};
     static inline const QString CELL_ART{QStringLiteral("mc_twoframe")};
+    // The rounded tile a stored photo or video is cut to, as the add cell is drawn.
+    static inline const QString CELL_MASK_ART{QStringLiteral("mc_imageupload_mask")};
     static inline const QString ADD_SEQUENCE{QStringLiteral("add_button")};
-    // Raised on the parent (the screen's body) when the grid changed the view's height.
-    static inline const QString RESIZE_EVENT{QStringLiteral("resize")};
     static constexpr quint32 kPlaceholderColor = 0xF0F0F0;
     static constexpr quint32 kPressedTint = 0x00B8DE;
     static constexpr double kPressedTintStrength = 0.25;
@@ -81,7 +81,6 @@ protected:
 
 private:
     platform::Ref<SpriteSequence> drawAddCell();
-    void dispatchResize();
     void layOut();
     void placeCell(const platform::Ref<platform::DisplayObject>& cell);
     platform::Ref<OrvelButton> makeButton(

@@ -331,6 +331,12 @@ void MissionComponent::removeQuadOverlay()
         }
 }
 
+void MissionComponent::announceResize()
+{
+    if (auto* body = parent())
+        body->dispatchEventWith(RESIZE);
+}
+
 void MissionComponent::removeHandler()
 {
     // A cover left behind would lock the app for good.

@@ -60,6 +60,9 @@ public:
     static inline const QString QUAD_NAME{QStringLiteral("MissionQuad")};
     static inline const QString SOUND_ON{QStringLiteral("mission_component_on.mp3")};
     static inline const QString SOUND_OFF{QStringLiteral("mission_component_off.mp3")};
+    // Raised on the view's parent, the screen's body, when the view's height has changed:
+    // the body stacks its views again.
+    static inline const QString RESIZE{QStringLiteral("resize")};
     // Links of the text pair stay dead this long after the view is made, so that the tap
     // that opened the screen follows none.
     static constexpr int kLinksLiveAfterFrames = 30;
@@ -140,6 +143,9 @@ protected:
     void removeQuadOverlay();
 
     void removeHandler() override;
+
+    // Tells the body that this view's height has changed (RESIZE on the parent).
+    void announceResize();
 
     bool links_disabled() const { return links_disabled_; }
 

@@ -170,16 +170,15 @@ protected:
         return view;
     }
 
-    // The app's manifest; where it names no moment viewer yet, a stand-in of the tests'.
+    // The app's manifest with a stand-in of the tests' behind the moment viewer's key, which
+    // records what it is opened with.
     static QJsonObject manifestWithViewer()
     {
         QJsonObject manifest = entry_test::appManifest();
         QJsonObject overlays = manifest.value(QStringLiteral("overlays")).toObject();
-        if (!overlays.contains(QStringLiteral("moment_overlay"))) {
-            overlays.insert(QStringLiteral("moment_overlay"),
-                QJsonObject{{"template", QStringLiteral("test.MomentViewer")}});
-            manifest.insert(QStringLiteral("overlays"), overlays);
-        }
+        overlays.insert(
+            QStringLiteral("moment_overlay"), QJsonObject{{"template", QStringLiteral("test.MomentViewer")}});
+        manifest.insert(QStringLiteral("overlays"), overlays);
         return manifest;
     }
 

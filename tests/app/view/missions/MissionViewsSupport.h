@@ -7,17 +7,25 @@
 
 #include "AppTestSupport.h"
 #include "ChromeTestSupport.h"
+#include "StandInViews.h"
 
+#include "app/data/AnswerComponentData.h"
 #include "app/data/MissionComponentData.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMissionData.h"
+#include "app/data/ShareComponentData.h"
+#include "app/data/UploadComponentData.h"
 #include "app/net/ServiceFlowMap.h"
+#include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponent.h"
+#include "app/view/missions/MissionReviewComponent.h"
 #include "framework/animation/BTween.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/sound/OrvelSound.h"
 #include "framework/textures/TexturePack.h"
 #include "platform/scene/FrameClip.h"
+#include "platform/scene/Quad.h"
+#include "platform/storage/Storage.h"
 
 namespace mission_test {
 
@@ -60,6 +68,10 @@ protected:
     void SetUp() override
     {
         ChromeTest::SetUp();
+        platform::Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
+        member->id = QStringLiteral("4711");
+        users->set_current_user(member);
+        AppReach::setUserController(users);
         start();
         ServiceFlow::clearLibrary();
         OrvelSound::setPlayer([this](const QUrl& url, double, int) {
@@ -76,16 +88,21 @@ protected:
         OrvelSound::setPlayer({});
         ServiceFlow::clearLibrary();
         BTween::killCue();
+        AppReach::reset();
         ChromeTest::TearDown();
     }
 
     // A mission of the project holding the components, in this order.
-    Ref<ProjectMissionData> missionWith(const QJsonArray& components, const char* status = "started")
+    Ref<ProjectMissionData> missionWith(
+        const QJsonArray& components, const char* status = "started", int id = 1002)
     {
         auto m = make<ProjectMissionData>(project);
         m->importFromObject(QJsonObject{
-            {"id", 1002}, {"name", "Your first cup"}, {"status", status}, {"components", components}});
+            {"id", id}, {"name", "Your first cup"}, {"status", status}, {"components", components}});
         missions.push_back(m);
+        if (!project->missions)
+            project->missions.emplace();
+        project->missions->append(m);
         return m;
     }
 
@@ -94,6 +111,9 @@ protected:
         return {project, m, m->components->at(index)};
     }
 
+    QTemporaryDir dir;
+    Ref<UserController> users = make<UserController>();
+    Ref<QuilloryUserData> member = make<QuilloryUserData>();
     QStringList sounds;
     Ref<ProjectData> project = make<ProjectData>();
     std::vector<Ref<ProjectMissionData>> missions;

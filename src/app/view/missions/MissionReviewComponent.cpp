@@ -1,0 +1,319 @@
+#include "app/view/missions/MissionReviewComponent.h"
+
+#include <cmath>
+
+#include "app/controllers/AppStores.h"
+#include "app/data/AchievementData.h"
+#include "app/data/MissionComponentData.h"
+#include "app/data/MissionStatus.h"
+#include "app/data/ProjectData.h"
+#include "app/data/ProjectMissionData.h"
+#include "app/data/ProjectStatus.h"
+#include "app/net/ServiceFlowMap.h"
+#include "app/view/chrome/ViewMetrics.h"
+#include "app/view/missions/MissionLedgerHelper.h"
+#include "app/view/missions/SubmitButtonMissionComponent.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/data/ValueObject.h"
+#include "framework/display/components/OrvelButton.h"
+#include "framework/display/screen/OrvelHeader.h"
+#include "framework/display/screen/OrvelScreen.h"
+#include "framework/extension/DialogBridge.h"
+#include "framework/services/remote/ServiceFlow.h"
+#include "framework/settings/Language.h"
+#include "framework/utils/DebugUtils.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Quad.h"
+
+using namespace platform;
+
+namespace {
+
+const QString kLogPrefix = QStringLiteral("MissionReviewComponent ::");
+const QString kCompSuffix = QStringLiteral("_comp");
+constexpr int kDoneFrame = 1;
+
+QString viewName(int index)
+{
+    return QString::number(index) + kCompSuffix;
+}
+
+template <class T> Ref<T> fromValueObject(const Ref<ValueObject>& vo, const QString& name)
+{
+    const auto* held = vo ? vo->get<Ref<T>>(name) : nullptr;
+    return held ? *held : nullptr;
+}
+
+} // namespace
+
+MissionReviewComponent::MissionReviewComponent(const QJsonObject& values)
+    : CustomComponent(values)
+    , project_(fromValueObject<ProjectData>(value_object(), QStringLiteral("project_data")))
+    , mission_(fromValueObject<ProjectMissionData>(value_object(), QStringLiteral("mission_data")))
+{ }
+
+void MissionReviewComponent::construct()
+{
+    CustomComponent::construct();
+    createPictures();
+    constructDisplay();
+    addEventListener(MissionComponent::RESIZE, guarded(this, [this] { restack(); }));
+    if (const auto achievements = AppStores::achievementController())
+        achievements->flagForUpdate();
+    // The header is the screen's: it is ours to retitle once we stand in the screen.
+    addEventListener(kAddedToStage, guarded(this, [this] { takeOverHeader(); }));
+}
+
+// --- building ---
+
+void MissionReviewComponent::createPictures()
+{
+    SpriteSheetHelper::Sequences pictures;
+    if (mission_ && MissionScreenParts::head)
+        if (auto head = MissionScreenParts::head(mission_)) {
+            head->sequence = HEAD_SEQUENCE;
+            pictures.push_back(head);
+        }
+    if (mission_ && mission_->components) {
+        const auto& records = *mission_->components;
+        for (int i = 0; i < records.size(); ++i) {
+            auto view = MissionComponent::createFor({project_, mission_, records[i]});
+            if (!view) {
+                DebugUtils::log(kLogPrefix, QStringLiteral("no view shows"), records[i]->COMPONENT());
+                continue;
+            }
+            view->onValidate = guarded(this, [this] { updateButtonState(); });
+            if (auto picture = view->create()) {
+                picture->sequence = viewName(i);
+                pictures.push_back(picture);
+            }
+            comps_.push_back(view);
+        }
+    }
+    if (!pictures.empty())
+        optimizeSprites(pictures);
+}
+
+double MissionReviewComponent::gap() const
+{
+    const double spacing = view_metrics::spacing(&LayoutGlobals::vertical_spacing);
+    const auto* scale = view_metrics::scaling();
+    return getScaled(2 * std::floor((scale ? scale->font_scale() : 1.0) * spacing));
+}
+
+void MissionReviewComponent::constructDisplay()
+{
+    if (const auto pack = getTexturePackBySequence(HEAD_SEQUENCE))
+        if (const auto head = pack->getImage(HEAD_SEQUENCE)) {
+            head->setPosition(0, 0);
+            addChild(head);
+        }
+    for (const auto& view : comps_) {
+        const int index = view->component_data()->index();
+        const QString name = viewName(index);
+        const auto pack = getTexturePackBySequence(name);
+        view->construct(pack, pack ? name : QString());
+        view->setPosition(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)),
+            (numChildren() > 0 ? height() : 0) + gap());
+        view->name = name;
+        addChild(view);
+        if (const auto submit = std::dynamic_pointer_cast<SubmitButtonMissionComponent>(view))
+            if (submit->but) {
+                submit_button_ = submit->but;
+                submit_button_->onRelease = guarded(this, [this] { onSubmit(); });
+            }
+    }
+    if (const double pad = iPhoneXFooterPad(); pad != 0) {
+        auto quad = make<Quad>(stage_width(), pad, 0xFFFFFF);
+        quad->setVisible(false);
+        quad->setY(height());
+        addChild(quad);
+    }
+    if (submit_button_)
+        updateButtonState();
+}
+
+void MissionReviewComponent::restack()
+{
+    // From the bottom of the bounds, as the views were first stacked: a picture whose bounds
+    // begin above its place (a drawn margin) does not creep down with every restack.
+    for (int i = 1; i < numChildren(); ++i)
+        childAt(i)->setY(childAt(i - 1)->bounds(this).bottom() + gap());
+}
+
+void MissionReviewComponent::takeOverHeader()
+{
+    if (headerTaken_)
+        return;
+    OrvelScreen* screen = nullptr;
+    for (auto* up = parent(); up && !screen; up = up->parent())
+        screen = dynamic_cast<OrvelScreen*>(up);
+    if (!screen)
+        return;
+    headerTaken_ = true;
+    if (project_)
+        screen->addHeader(project_->name.toUpper());
+    if (const auto header = screen->header())
+        if (const auto back = header->getBackButton())
+            back->onRelease = guarded(this, [this] { onBack(); });
+}
+
+// --- the views ---
+
+std::vector<Ref<MissionComponent>> MissionReviewComponent::missionChildren() const
+{
+    std::vector<Ref<MissionComponent>> views;
+    for (int i = 0; i < numChildren(); ++i)
+        if (auto view = std::dynamic_pointer_cast<MissionComponent>(childAt(i)))
+            views.push_back(view);
+    return views;
+}
+
+void MissionReviewComponent::enable()
+{
+    for (const auto& view : missionChildren())
+        view->enable();
+}
+
+void MissionReviewComponent::disable()
+{
+    for (const auto& view : missionChildren())
+        view->disable();
+}
+
+bool MissionReviewComponent::submissionCapable() const
+{
+    for (const auto& view : missionChildren())
+        if (view->required() && !view->validated())
+            return false;
+    return true;
+}
+
+std::vector<Ref<MissionComponent>> MissionReviewComponent::ledger() const
+{
+    std::vector<Ref<MissionComponent>> sent;
+    for (const auto& view : comps_)
+        if (!view->result().isNull() && !view->result().isUndefined())
+            sent.push_back(view);
+    return sent;
+}
+
+void MissionReviewComponent::updateButtonState()
+{
+    if (!submit_button_)
+        return;
+    if (mission_ && mission_->complete()) {
+        submit_button_->disable();
+        submit_button_->setCurrentFrame(kDoneFrame);
+        return;
+    }
+    // Missing answers never lock the button: the tap says what is missing.
+    if (!submissionCapable())
+        return;
+    submit_button_->enable();
+    submit_button_->setAlpha(1);
+}
+
+// --- submitting ---
+
+void MissionReviewComponent::onSubmit()
+{
+    if (!submissionCapable()) {
+        showNotReady();
+        return;
+    }
+    if (!unfinished_) {
+        submit();
+        return;
+    }
+    // A reply lost on its way back may hide that the server closed the mission: it takes no
+    // more answers then, and only the rest of the submission is left to do.
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION,
+        guarded(this,
+            [this] {
+                if (mission_ && mission_->complete())
+                    make<MissionLedgerHelper>(ledger(), mission_)->resumeAfterClose(guarded(this, [this] {
+                        onSubmitted();
+                    }));
+                else
+                    submit();
+            }),
+        {}, BuildArguments::of(mission_));
+}
+
+void MissionReviewComponent::submit()
+{
+    unfinished_ = true;
+    make<MissionLedgerHelper>(ledger(), mission_)->process(guarded(this, [this] { onSubmitted(); }));
+}
+
+void MissionReviewComponent::showNotReady()
+{
+    const QString title = Language::getField(CATEGORY, QStringLiteral("submission_not_ready_title"));
+    const QString message = Language::getField(CATEGORY, QStringLiteral("submission_not_ready_body"));
+    if (!DialogBridge::initialized()) {
+        DebugUtils::log(title, QStringLiteral("::"), message);
+        return;
+    }
+    DialogAlertConfig alert;
+    alert.title = title;
+    alert.message = message;
+    alert.addOption(Language::getField(QStringLiteral("global"), QStringLiteral("ok")),
+        DialogAlertConfig::STYLE_POSITIVE);
+    DialogBridge::instance()->addAlert(alert);
+}
+
+void MissionReviewComponent::onSubmitted()
+{
+    unfinished_ = false;
+    if (mission_) {
+        mission_->status = MissionStatus::CONCLUDED;
+        mission_->set_complete(true);
+    }
+    const bool closed = project_ && project_->status == ProjectStatus::CLOSED;
+    const bool allDone = project_ && project_->softCheckProjectComplete();
+    if ((closed || allDone) && MissionScreenParts::projectComplete) {
+        const auto screens = screen_manager();
+        const auto container = screens ? screens->getApplicationContainer() : nullptr;
+        auto celebration = MissionScreenParts::projectComplete(
+            Language::getField(QStringLiteral("ShareSuccess"), QStringLiteral("projectcomplete")),
+            guarded(this, [this] { afterCelebration(); }));
+        if (container && celebration) {
+            container->addChild(celebration);
+            return;
+        }
+    }
+    afterCelebration();
+}
+
+void MissionReviewComponent::afterCelebration()
+{
+    const bool closed = project_ && project_->status == ProjectStatus::CLOSED;
+    if (!closed && mission_)
+        if (const auto achievements = AppStores::achievementController())
+            achievements->pushInToNotificationCue(make<MissionCompleteAlert>(mission_));
+    if (const auto screens = screen_manager())
+        screens->addLastScreen();
+}
+
+void MissionReviewComponent::onBack()
+{
+    const auto leave = guarded(this, [this] {
+        if (const auto screens = screen_manager())
+            screens->addLastScreen();
+    });
+    BuildArguments values;
+    if (project_) {
+        bool ok = false;
+        const int id = project_->id.toInt(&ok);
+        values.append(ok ? std::any(id) : std::any(project_->id));
+    }
+    // Refused while another call is in flight: the member may tap again.
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST, leave, leave, values);
+}
+
+void MissionReviewComponent::removeHandler()
+{
+    removeEventListener(MissionComponent::RESIZE, this);
+    CustomComponent::removeHandler();
+}

@@ -1,0 +1,83 @@
+// The body of the mission screen: the mission's head, then one view per component in the
+// server's order, and the submission. A tap on submit checks that every required view is
+// done, hands the views that have an answer to the submission sequencer and, once that has
+// succeeded, marks the mission concluded, celebrates and goes back.
+//
+// The screen's body group holds it; it holds its views. The head and the project-complete
+// celebration belong to the project views: start-up hands them in (MissionScreenParts).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "app/view/missions/MissionComponent.h"
+#include "framework/display/components/CustomComponent.h"
+
+class OrvelButton;
+class ProjectData;
+class ProjectMissionData;
+
+// What the body shows of other features: the mission drawn as the screen's head, and the
+// celebration of a completed project. Either may be missing; the body then goes without.
+struct MissionScreenParts
+{
+    // The head's picture (its first frame), or null.
+    using HeadMaker = std::function<platform::Ref<SpriteSequence>(const platform::Ref<ProjectMissionData>&)>;
+    // The celebration, not yet on the stage, that calls onComplete once it has played.
+    using CelebrationMaker = std::function<platform::Ref<platform::DisplayObject>(
+        const QString& message, platform::Action onComplete)>;
+    static inline HeadMaker head;
+    static inline CelebrationMaker projectComplete;
+};
+
+class MissionReviewComponent : public CustomComponent
+{
+public:
+    static inline const QString CLASS_PATH{
+        QStringLiteral("com.quillory.view.component.MissionReviewComponent")};
+    static inline const QString HEAD_SEQUENCE{QStringLiteral("head")};
+    static inline const QString CATEGORY{QStringLiteral("MissionScreen")};
+
+    explicit MissionReviewComponent(const QJsonObject& values = {});
+    void construct() override;
+
+    void enable() override;
+    void disable() override;
+
+    const platform::Ref<ProjectData>& project() const { return project_; }
+    const platform::Ref<ProjectMissionData>& mission() const { return mission_; }
+    const std::vector<platform::Ref<MissionComponent>>& comps() const { return comps_; }
+    const platform::Ref<OrvelButton>& submit_button() const { return submit_button_; }
+
+    // Every required view is done.
+    bool submissionCapable() const;
+    // The views whose answer goes with the submission, in screen order.
+    std::vector<platform::Ref<MissionComponent>> ledger() const;
+
+protected:
+    void removeHandler() override;
+
+private:
+    void createPictures();
+    void constructDisplay();
+    double gap() const;
+    void restack();
+    void updateButtonState();
+    void onSubmit();
+    void submit();
+    void showNotReady();
+    void onSubmitted();
+    void afterCelebration();
+    void onBack();
+    void takeOverHeader();
+    std::vector<platform::Ref<MissionComponent>> missionChildren() const;
+
+    platform::Ref<ProjectData> project_;
+    platform::Ref<ProjectMissionData> mission_;
+    std::vector<platform::Ref<MissionComponent>> comps_;
+    platform::Ref<OrvelButton> submit_button_;
+    bool headerTaken_ = false;
+    // A submission was started and has not completed: the server may hold more of it than
+    // this screen knows, so the next tap asks first.
+    bool unfinished_ = false;
+};

@@ -1,0 +1,43 @@
+// The last view of a mission: a divider line, an optional text and the submit button, which
+// shows "submitted", greyed and off, once the mission is complete. The screen's body takes
+// the button's taps over; the view's answer, true, is always sent with the others.
+#pragma once
+
+#include "app/view/missions/MissionComponent.h"
+
+class OrvelButton;
+class SubmitButtonMissionComponentData;
+
+class SubmitButtonMissionComponent : public MissionComponent
+{
+public:
+    static inline const QString CLASS_NAME{QStringLiteral("SubmitButtonMissionComponent")};
+    static inline const QString BODY_TEXT_ART{QStringLiteral("mc_mcomp_bodytext")};
+    static constexpr int kButtonId = 0;
+    // A longer label is cut to kCutLabelLength characters and "...".
+    static constexpr int kLongestLabel = 45;
+    static constexpr int kCutLabelLength = 46;
+
+    explicit SubmitButtonMissionComponent(const MissionComponentValues& values);
+    using MissionComponent::construct;
+
+    platform::Ref<SpriteSequence> create() override;
+    void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
+    void disable() override;
+    void enable() override;
+    QJsonValue result() const override { return true; }
+
+    // The label the button shows: the record's, cut when it is long, else the screen's own.
+    static QString buttonLabel(const QString& button_label);
+
+    // The button; the body sets its release handler.
+    platform::Ref<OrvelButton> but;
+
+protected:
+    void removeHandler() override;
+
+private:
+    bool missionComplete() const;
+    platform::Ref<SubmitButtonMissionComponentData> record() const;
+    platform::Ref<platform::Image> picture_;
+};

@@ -1,0 +1,66 @@
+#include "app/view/moments/MomentsRefresh.h"
+
+#include "app/data/ProjectDashboardScreenVO.h"
+#include "app/data/ProjectData.h"
+#include "app/net/ServiceFlowMap.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/display/DisplayServices.h"
+#include "framework/services/remote/ServiceFlow.h"
+
+using namespace platform;
+
+namespace moments {
+
+namespace {
+
+void reloadWith(const Ref<ProjectDashboardScreenVO>& vo)
+{
+    if (const auto manager = DisplayServices::screen_manager.lock())
+        manager->reloadCurrentScreen(vo);
+}
+
+} // namespace
+
+const MomentList& barMoments(const ProjectData& project)
+{
+    static const MomentList none;
+    return project.moments_bar ? *project.moments_bar : none;
+}
+
+const MomentList& allMoments(const ProjectData& project)
+{
+    static const MomentList none;
+    return project.moments ? *project.moments : none;
+}
+
+void refreshAll(const Object& owner, const Ref<ProjectDashboardScreenVO>& vo, bool refresh_feed)
+{
+    if (!vo)
+        return;
+    if (!refresh_feed) {
+        // Copies: either hook may replace itself while it runs.
+        if (auto bar = vo->refreshBar)
+            bar();
+        if (auto gallery = vo->refreshGallery)
+            gallery();
+        return;
+    }
+    const QString id = vo->project_id;
+    const Weak<ProjectDashboardScreenVO> weakVo = vo;
+    const Object* self = &owner;
+    const auto reload = [weakVo] {
+        if (const auto vo = weakVo.lock())
+            reloadWith(vo);
+    };
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
+        guarded(self,
+            [self, reload, id] {
+                // The dashboard reloads once the points have answered, whichever way.
+                if (!ServiceFlow::executeFlow(ServiceFlowMap::GET_PROJECT_POINTS, guarded(self, reload),
+                        guarded(self, reload), BuildArguments::of(id)))
+                    reload();
+            }),
+        {}, BuildArguments::of(id));
+}
+
+} // namespace moments

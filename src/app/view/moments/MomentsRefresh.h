@@ -1,0 +1,30 @@
+// What the moments bar and the moments gallery do when a moment viewer they opened closes,
+// or when a new moment is up: either reload the dashboard with fresh missions and points
+// (the viewer changed points, a moment was added or deleted), or just reload the moments
+// of the bar and the gallery through the hooks they keep on the dashboard's value object.
+#pragma once
+
+#include <QList>
+
+#include "platform/base/Object.h"
+
+class ProjectData;
+class ProjectDashboardScreenVO;
+class ProjectMomentData;
+
+namespace moments {
+
+using MomentList = QList<platform::Ref<ProjectMomentData>>;
+
+// The bar's top moments and all the moments of the project; empty while not loaded.
+const MomentList& barMoments(const ProjectData& project);
+const MomentList& allMoments(const ProjectData& project);
+
+// With refresh_feed, runs "GetMissionList" and then "getProjectPoints" for the project and
+// reloads the current screen with the same value object once the points have answered either
+// way; a failure of the mission list ends it there. Without, calls refreshBar and then
+// refreshGallery of the value object, each when set. The flows' callbacks belong to owner.
+void refreshAll(
+    const platform::Object& owner, const platform::Ref<ProjectDashboardScreenVO>& vo, bool refresh_feed);
+
+} // namespace moments

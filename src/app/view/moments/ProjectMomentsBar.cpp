@@ -1,0 +1,628 @@
+#include "app/view/moments/ProjectMomentsBar.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/controllers/AppStores.h"
+#include "app/controllers/ApplicationController.h"
+#include "app/controllers/MomentController.h"
+#include "app/controllers/ProjectController.h"
+#include "app/data/Fonts.h"
+#include "app/data/MomentEvent.h"
+#include "app/data/ProjectDashboardScreenVO.h"
+#include "app/data/ProjectData.h"
+#include "app/data/ProjectMomentData.h"
+#include "app/data/SharePayloads.h"
+#include "app/net/ServiceFlowMap.h"
+#include "app/screens/ProjectDashboardScreen.h"
+#include "app/view/chrome/ChromeArt.h"
+#include "app/view/chrome/RemotePicture.h"
+#include "app/view/chrome/ThumbnailGrid.h"
+#include "app/view/moments/MomentsRefresh.h"
+#include "framework/animation/BTween.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/controllers/ui/DragControl.h"
+#include "framework/display/components/OrvelButton.h"
+#include "framework/display/components/RuntimeFont.h"
+#include "framework/events/UIEvent.h"
+#include "framework/services/remote/ServiceFlow.h"
+#include "framework/settings/Language.h"
+#include "framework/utils/ImageLoader.h"
+#include "platform/art/ArtBitmap.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/art/FontTable.h"
+#include "platform/art/TextField.h"
+#include "platform/native/AppLifecycle.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Image.h"
+#include "platform/scene/Quad.h"
+#include "platform/scene/Stage.h"
+#include "platform/scene/TextBox.h"
+
+using namespace platform;
+
+namespace {
+
+// The badge's pieces, in the art's units.
+constexpr double kBadgeDrop = 5;
+constexpr double kBadgeLabelGap = 10;
+constexpr double kBadgeIconGap = 5;
+constexpr double kThumbDesign = 260;
+constexpr double kGapDesign = 10;
+constexpr double kPointsSpacing = -3;
+constexpr double kEmptyTextSize = 40;
+const QString kDashboardMoments = QStringLiteral("moments");
+
+} // namespace
+
+ProjectMomentsBar::ProjectMomentsBar(const QJsonObject& values)
+    : CustomComponent(values)
+{ }
+
+void ProjectMomentsBar::construct()
+{
+    CustomComponent::construct();
+    const double fontScale = chrome::fontScale();
+    gap_ = std::ceil(getScaled(fontScale * kGapDesign));
+    thumb_ = std::ceil(getScaled(fontScale * kThumbDesign));
+    addEventListener(kRemovedFromStage, guarded(this, [this] { leave(); }));
+
+    const auto board = vo();
+    const auto projects = AppStores::projectController();
+    if (board && projects)
+        project_ = projects->getProjectById(board->project_id);
+    const auto p = project();
+    if (!board || !p || !p->sharing_enabled || p->hide_moments_bar)
+        return;
+    shown_ = true;
+
+    board->addEventListener(MomentEvent::MOMENT_BAR_DATA_UPDATED, guarded(this, [this] { onData(); }));
+    build();
+    drag_ = make<DragControl>();
+    drag_->init(strip_, kDragSpeed, nullptr, getMetricPixels(kDragStartMm));
+    drag_->set_momentum(kDragMomentum);
+    drag_->lockY = true;
+    BTween::callOnNextFrame(guarded(this, [this] {
+        if (!gone_)
+            Engine::instance().stage().addEventListener(kEnterFrame, guarded(this, [this] { checkDrag(); }));
+    }));
+    loadData();
+    if (const auto manager = screen_manager())
+        manager->addEventListener(
+            UIEvent::SCREEN_TRANSITION_COMPLETE, guarded(this, [this] { onTransitionComplete(); }));
+    setMask(QRectF(0, 0, stage_width(), height()));
+    board->refreshBar = guarded(this, [this] { refresh(); });
+}
+
+Ref<ProjectDashboardScreenVO> ProjectMomentsBar::vo() const
+{
+    return std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object());
+}
+
+void ProjectMomentsBar::refresh()
+{
+    if (shown_ && !gone_)
+        loadData();
+}
+
+void ProjectMomentsBar::refreshAll(bool refresh_feed)
+{
+    moments::refreshAll(*this, vo(), refresh_feed);
+}
+
+// --- building ---
+
+void ProjectMomentsBar::build()
+{
+    drawTextures();
+    if (!built_) {
+        built_ = true;
+        background_ = make<Quad>(stage_width(), thumb_ + 2 * gap_, 0xFFFFFF);
+        addChild(background_);
+        strip_ = make<Container>();
+        strip_->setPosition(getScaled(chrome::gutterLeft()), gap_);
+        addChild(strip_);
+        const double fontScale = chrome::fontScale();
+        RuntimeFont::registerFromSymbol(POINTS_CHARS, POINTS_ART, POINTS_FONT,
+            getScaled(fontScale * kPointsSpacing), getScaled(fontScale));
+    } else {
+        clearStrip();
+        strip_->removeChildren();
+        addButton_.reset();
+    }
+
+    if (const auto pack = getTexturePackBySequence(ADD_SEQUENCE)) {
+        addButton_ = make<OrvelButton>(pack, guarded(this, [this] { tapAdd(); }), ADD_SEQUENCE);
+        addButton_->delayOnState = true;
+        addButton_->setY(std::floor(
+            (std::ceil(getScaled(chrome::fontScale() * kThumbDesign)) - addButton_->height()) / 2));
+        strip_->addChild(addButton_);
+        if (disabled_)
+            addButton_->disable();
+    }
+
+    const auto p = project();
+    const int count = p ? int(moments::barMoments(*p).size()) : 0;
+    if (count > 0) {
+        for (int i = 0; i < count; ++i) {
+            const double x = i == 0
+                ? (addButton_ ? addButton_->bounds(strip_).right() : 0) + getScaled(chrome::gutterLeft())
+                : stripEnd() + gap_;
+            if (getTexturePackBySequence(QString::number(i) + THUMB_SUFFIX))
+                addThumbButton(i, x);
+            else if (!addPlaceholder(x))
+                break;
+        }
+        while (stripEnd() < rowLimit())
+            if (!addPlaceholder(stripEnd() + gap_))
+                break;
+    } else {
+        showEmpty();
+    }
+    addDragArea();
+    BTween::callOnNextFrame(guarded(this, [this] { adjust(); }));
+}
+
+void ProjectMomentsBar::drawTextures()
+{
+    SpriteSheetHelper::Sequences sprites;
+    if (auto clip = ArtLibrary::shared()->create(ADD_ART)) {
+        if (const auto top = clip->text(QStringLiteral("label")))
+            top->setText(Language::getField(CATEGORY, QStringLiteral("add_moment_button_top")));
+        if (const auto bottom = clip->text(QStringLiteral("label2")))
+            bottom->setText(Language::getField(CATEGORY, QStringLiteral("add_moment_button_bottom")));
+        const double height = clip->height();
+        if (height > 0)
+            clip->setScale(thumb_ / height);
+        sprites.push_back(chrome::draw(clip, ADD_SEQUENCE, 1, 2, {}, 0));
+    }
+    auto blank = SpriteSequence::createQuad(int(thumb_), int(thumb_), kBlankColor);
+    blank->sequence = BLANK_SEQUENCE;
+    sprites.push_back(blank);
+
+    // Thumbnails already in the cache are drawn now: the rebuild after a batch, or a bar
+    // made again while its pictures are still cached.
+    if (const auto p = project())
+        for (int i = 0; i < int(moments::barMoments(*p).size()); ++i) {
+            const auto& moment = moments::barMoments(*p)[i];
+            if (!moment || !ImageLoader::existsInCache(moment->thumb))
+                continue;
+            const QImage image = ImageLoader::retrieveFromCache(moment->thumb);
+            if (!image.isNull())
+                for (auto& sequence : thumbSequence(i, image))
+                    sprites.push_back(sequence);
+        }
+    optimizeSprites(sprites);
+}
+
+SpriteSheetHelper::Sequences ProjectMomentsBar::thumbSequence(int index, const QImage& image)
+{
+    const auto p = project();
+    if (!p || index >= int(moments::barMoments(*p).size()))
+        return {};
+    const auto& moment = moments::barMoments(*p)[index];
+    const QSize square{int(thumb_), int(thumb_)};
+    auto holder = Clip::create();
+    holder->addChild(ArtBitmap::create(RemotePicture::coverFit(image, square)));
+    double bottom = thumb_;
+    double pictureHeight = thumb_;
+    if (moment && moment->show_points())
+        if (auto badge = ArtLibrary::shared()->create(SHARES_ART)) {
+            const auto label = badge->text(QStringLiteral("label"));
+            const auto icon = badge->find(QStringLiteral("icon"));
+            const auto label2 = badge->text(QStringLiteral("label2"));
+            const auto icon2 = badge->find(QStringLiteral("icon2"));
+            if (label) {
+                label->setText(QString::number(moment->share_points->total_shares()));
+                label->setWordWrap(false);
+                label->setAutoSize(AutoSize::Left);
+            }
+            if (label && icon)
+                chrome::placeLeft(*icon, label->bounds().right() + kBadgeIconGap);
+            if (label2) {
+                label2->setText(QString::number(moment->share_points->total_points()));
+                label2->setWordWrap(false);
+                label2->setAutoSize(AutoSize::Left);
+                if (icon)
+                    chrome::placeLeft(*label2, icon->bounds().right() + kBadgeLabelGap);
+            }
+            if (label2 && icon2)
+                chrome::placeLeft(*icon2, label2->bounds().right() + kBadgeIconGap);
+            const double scale = getScaled(chrome::fontScale());
+            badge->setScale(scale);
+            const QRectF drawn = badge->bounds();
+            badge->setX(badge->x() + (thumb_ - drawn.width()) / 2 - drawn.left());
+            badge->setY(badge->y() + thumb_ + getScaled(chrome::fontScale() * kBadgeDrop) - drawn.top());
+            holder->addChild(badge);
+            bottom = badge->bounds().bottom();
+            pictureHeight = std::ceil(bottom + gap_);
+        }
+    auto sequence = SpriteSequence::create(holder, 1, 1, QRectF(0, 0, thumb_, pictureHeight), 0);
+    sequence->sequence = QString::number(index) + THUMB_SUFFIX;
+    if (bottom > thumb_ && background_) {
+        const double wanted = std::ceil(bottom + 2 * gap_);
+        if (wanted > background_->size().height())
+            background_->setSize(QSizeF(stage_width(), wanted));
+    }
+    return {sequence};
+}
+
+void ProjectMomentsBar::clearStrip()
+{
+    waiting_.clear();
+    if (emptyText_) {
+        emptyText_->removeFromParent();
+        emptyText_.reset();
+    }
+}
+
+double ProjectMomentsBar::stripEnd() const
+{
+    double end = 0;
+    for (const auto& child : strip_->children())
+        if (child->alpha() > 0)
+            end = std::max(end, child->bounds(strip_).right());
+    return end;
+}
+
+double ProjectMomentsBar::rowLimit() const
+{
+    return stage_width() - getScaled(chrome::gutterLeft() + gap_);
+}
+
+Ref<Image> ProjectMomentsBar::addPlaceholder(double x)
+{
+    const auto pack = getTexturePackBySequence(BLANK_SEQUENCE);
+    auto image = pack ? pack->getImage(BLANK_SEQUENCE) : nullptr;
+    if (!image)
+        return nullptr;
+    image->setPosition(x, 0);
+    image->setTouchable(false);
+    strip_->addChild(image);
+    return image;
+}
+
+Ref<OrvelButton> ProjectMomentsBar::addThumbButton(int index, double x)
+{
+    const QString name = QString::number(index) + THUMB_SUFFIX;
+    auto pack = getTexturePack(name);
+    if (!pack)
+        pack = getTexturePackBySequence(name);
+    if (!pack)
+        return nullptr;
+    auto button = make<OrvelButton>(pack, nullptr, name);
+    button->on_frame = 0;
+    button->properties.insert(INDEX, index);
+    const Weak<OrvelButton> weak = button;
+    button->onRelease = guarded(this, [this, weak] {
+        if (const auto b = weak.lock())
+            tapThumb(b);
+    });
+    button->setPosition(x, 0);
+    strip_->addChild(button);
+    if (disabled_)
+        button->disable();
+    return button;
+}
+
+void ProjectMomentsBar::addDragArea()
+{
+    // Lowest in the strip, so that a drag can start between the thumbnails too.
+    const QRectF area = strip_->bounds(strip_);
+    auto quad = make<Quad>(std::max(1.0, area.right()), std::max(1.0, area.bottom()), 0xFFFFFF);
+    quad->setAlpha(0);
+    strip_->addChildAt(quad, 0);
+}
+
+std::vector<Ref<OrvelButton>> ProjectMomentsBar::thumbButtons() const
+{
+    std::vector<Ref<OrvelButton>> buttons;
+    if (strip_)
+        for (const auto& child : strip_->children())
+            if (auto button = std::dynamic_pointer_cast<OrvelButton>(child))
+                if (button != addButton_)
+                    buttons.push_back(button);
+    return buttons;
+}
+
+int ProjectMomentsBar::placeholders() const
+{
+    int count = 0;
+    if (strip_)
+        for (const auto& child : strip_->children())
+            if (std::dynamic_pointer_cast<Image>(child) && !std::dynamic_pointer_cast<OrvelButton>(child))
+                ++count;
+    return count;
+}
+
+// --- data ---
+
+void ProjectMomentsBar::loadData()
+{
+    const auto p = project();
+    if (!p)
+        return;
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_ALL_MOMENTS,
+        guarded(this,
+            [this] {
+                if (const auto board = vo())
+                    board->dispatchEvent(MomentEvent(MomentEvent::MOMENT_BAR_DATA_UPDATED));
+            }),
+        guarded(this, [this] { showEmpty(); }), BuildArguments::of(p->id, QStringLiteral("top")));
+}
+
+void ProjectMomentsBar::onData()
+{
+    if (gone_ || !stage())
+        return;
+    const auto p = project();
+    if (!p)
+        return;
+    const int count = int(moments::barMoments(*p).size());
+    if (count > 0) {
+        // Everything but the add button goes; a full row of placeholders stands in.
+        clearStrip();
+        for (int i = strip_->numChildren() - 1; i >= 0; --i)
+            if (strip_->children()[i] != addButton_)
+                strip_->removeChildren(i, i);
+        const double first = (addButton_ ? addButton_->bounds(strip_).right() : 0) + strip_->x();
+        while (stripEnd() < rowLimit() || strip_->numChildren() < count + 1) {
+            const bool firstOne = strip_->numChildren() <= (addButton_ ? 1 : 0);
+            const auto image = addPlaceholder(firstOne ? first : stripEnd() + gap_);
+            if (!image)
+                break;
+            waiting_.push_back(image);
+        }
+        addDragArea();
+
+        QStringList urls;
+        for (const auto& moment : moments::barMoments(*p))
+            urls << (moment ? moment->thumb : QString());
+        if (!batch_) {
+            batch_ = make<ThumbnailBatch>();
+            batch_->onThumb
+                = guarded(this, [this](int index, const QImage& image) { onThumb(index, image); });
+            batch_->onFinished = guarded(this, [this] { onBatchFinished(); });
+        }
+        // The batch opens its new generation before it lets go of the old loads, so that
+        // nothing the old ones report counts towards this one.
+        urls_ = urls;
+        batch_->start(urls);
+    } else {
+        showEmpty();
+    }
+    inspect();
+}
+
+void ProjectMomentsBar::inspect()
+{
+    const auto board = vo();
+    const auto p = project();
+    if (!board || !p || board->inspect_id.isEmpty())
+        return;
+    const QString id = board->inspect_id;
+    board->inspect_id.clear();
+    auto find = [&id](const auto& list) {
+        for (int i = 0; i < int(list.size()); ++i)
+            if (list[i] && list[i]->id == id)
+                return i;
+        return -1;
+    };
+    int index = find(moments::barMoments(*p));
+    QString context = MomentOverlayContext::MOMENTS_BAR;
+    if (index < 0) {
+        index = find(moments::allMoments(*p));
+        context = MomentOverlayContext::MOMENTS_GALLERY;
+    }
+    if (index < 0)
+        return;
+    BTween::callOnFrame(
+        kOpenDelayFrames, guarded(this, [this, index, context] { openViewer(index, context); }));
+}
+
+void ProjectMomentsBar::onThumb(int index, const QImage& image)
+{
+    if (gone_ || index < 0 || index >= int(waiting_.size()))
+        return;
+    const auto placeholder = waiting_[index].lock();
+    const QString name = QString::number(index) + THUMB_SUFFIX;
+    deleteTexturePack(name);
+    const auto sequences = thumbSequence(index, image);
+    if (sequences.empty())
+        return;
+    TexturePack::createFromHelper(sequences, section(), name);
+    const double x = placeholder ? placeholder->x() : stripEnd() + gap_;
+    if (addThumbButton(index, x) && placeholder)
+        placeholder->removeFromParent();
+    adjust();
+    setMask(QRectF(0, 0, stage_width(), height()));
+}
+
+void ProjectMomentsBar::onBatchFinished()
+{
+    if (gone_ || !stage())
+        return;
+    // Every picture of the batch is in the cache now: one drawing packs them all.
+    ++rebuilds_;
+    deleteTexturePack();
+    build();
+}
+
+void ProjectMomentsBar::showEmpty()
+{
+    if (gone_ || !strip_)
+        return;
+    clearStrip();
+    if (batch_)
+        batch_->cancel();
+    strip_->removeChildren();
+    if (addButton_)
+        strip_->addChild(addButton_);
+    const QRectF button = addButton_ ? addButton_->bounds(strip_) : QRectF(0, 0, 0, thumb_);
+    const double left = strip_->x();
+    const double width
+        = std::max(1.0, stage_width() - getScaled(chrome::gutterLeft()) - 2 * left - button.right());
+    emptyText_ = make<TextBox>(width, std::max(1.0, button.height()), EMPTY_COPY,
+        getScaled(kEmptyTextSize * chrome::fontScale()), kEmptyTextColor);
+    emptyText_->setFontFamily(mapFontFamily(Fonts::WORK_SANS_REGULAR).family);
+    emptyText_->setHAlign(TextBox::HAlign::Left);
+    emptyText_->setVAlign(TextBox::VAlign::Center);
+    // Shrunk until the whole text fits its box.
+    for (int step = 0; step < 40; ++step) {
+        const QRectF text = emptyText_->textBounds();
+        if (text.width() <= width + 0.5 && text.height() <= button.height() + 0.5)
+            break;
+        emptyText_->setFontSize(emptyText_->fontSize() * 0.92);
+    }
+    emptyText_->setPosition(button.right() + left, button.top());
+    emptyText_->setTouchable(false);
+    strip_->addChild(emptyText_);
+    addDragArea();
+}
+
+// --- taps ---
+
+void ProjectMomentsBar::tapAdd()
+{
+    const auto p = project();
+    const auto app = ApplicationController::instance();
+    const auto controller = app ? app->momentController() : nullptr;
+    if (!p || !controller)
+        return;
+    controller->requestAddMoment(p,
+        guarded(this,
+            [this](const QString& id) {
+                if (id.isEmpty())
+                    return;
+                if (const auto board = vo())
+                    board->inspect_id = id;
+                refreshAll(true);
+            }),
+        guarded(this, [this] { refresh(); }));
+}
+
+void ProjectMomentsBar::tapThumb(const Ref<OrvelButton>& button)
+{
+    if (disabled_ || tapPending_)
+        return;
+    const int index = std::any_cast<int>(button->properties.value(INDEX));
+    button->setTint(kTappedTint);
+    disable();
+    tapPending_ = true;
+    const Weak<OrvelButton> weak = button;
+    BTween::callOnFrame(kOpenDelayFrames, guarded(this, [this, weak, index] {
+        tapPending_ = false;
+        if (const auto b = weak.lock())
+            b->setTint(0xFFFFFF);
+        openViewer(index, MomentOverlayContext::MOMENTS_BAR);
+    }));
+}
+
+void ProjectMomentsBar::openViewer(int index, const QString& context)
+{
+    const auto p = project();
+    const auto manager = screen_manager();
+    if (!p || !manager || gone_)
+        return;
+    manager->addCustomUI(QStringLiteral("moment_overlay"),
+        BuildArguments::of(p, index,
+            Callback<void(bool)>(guarded(this, [this](bool refresh_feed) { refreshAll(refresh_feed); })),
+            context));
+}
+
+// --- dragging and locking ---
+
+void ProjectMomentsBar::checkDrag()
+{
+    if (gone_ || !strip_ || !drag_)
+        return;
+    const double upper = getScaled(chrome::gutterLeft());
+    const double lower = stage_width() - strip_->width() - getScaled(gap_);
+    strip_->setX(std::max(std::min(strip_->x(), upper), std::min(lower, upper)));
+    strip_->setY(gap_);
+    if (drag_->dragging() && !disabled_)
+        disable();
+    else if (!drag_->dragging() && disabled_ && !tapPending_)
+        enable();
+}
+
+void ProjectMomentsBar::enable()
+{
+    CustomComponent::enable();
+    setDisabled(false);
+}
+
+void ProjectMomentsBar::disable()
+{
+    CustomComponent::disable();
+    setDisabled(true);
+}
+
+void ProjectMomentsBar::setDisabled(bool disabled)
+{
+    disabled_ = disabled;
+    if (!strip_)
+        return;
+    for (const auto& child : strip_->children()) {
+        if (auto button = std::dynamic_pointer_cast<OrvelButton>(child)) {
+            if (disabled)
+                button->disable();
+            else
+                button->enable();
+        } else if (std::dynamic_pointer_cast<Image>(child)) {
+            child->setTouchable(!disabled);
+        }
+    }
+}
+
+void ProjectMomentsBar::adjust()
+{
+    for (auto* above = parent(); above; above = above->parent())
+        if (auto* screen = dynamic_cast<ProjectDashboardScreen*>(above)) {
+            screen->adjustComponents();
+            return;
+        }
+}
+
+void ProjectMomentsBar::onTransitionComplete()
+{
+    if (const auto manager = screen_manager())
+        manager->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
+    if (gone_)
+        return;
+    AppLifecycle::instance().activated.connect(guarded(this, [this] { refresh(); }));
+}
+
+void ProjectMomentsBar::removeHandler()
+{
+    CustomComponent::removeHandler();
+    leave();
+}
+
+void ProjectMomentsBar::leave()
+{
+    if (gone_)
+        return;
+    gone_ = true;
+    if (!shown_)
+        return;
+    const auto board = vo();
+    if (board)
+        board->removeEventListener(MomentEvent::MOMENT_BAR_DATA_UPDATED, this);
+    Engine::instance().stage().removeEventListener(kEnterFrame, this);
+    if (drag_)
+        drag_->kill();
+    if (const auto p = project())
+        for (const auto& moment : moments::barMoments(*p))
+            if (moment)
+                ImageLoader::clearFromCache(moment->thumb);
+    if (batch_)
+        batch_->cancel();
+    if (const auto manager = screen_manager())
+        manager->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
+    AppLifecycle::instance().activated.disconnect(this);
+    RuntimeFont::removeFont(POINTS_FONT);
+    deleteTexturePack();
+    if (board && board->refreshBar.owner().sameOwner(guard()))
+        board->refreshBar = {};
+}

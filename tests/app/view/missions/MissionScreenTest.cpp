@@ -1,0 +1,270 @@
+// The mission screen's body over recorded flows: the head and the views stacked under it,
+// the submit button and its label, required answers enforced, and what follows a
+// submission: the mission concluded, the project's celebration, the mission's queued, back.
+#include "MissionViewsSupport.h"
+
+#include "app/controllers/AchievementController.h"
+#include "app/data/ContentComponentData.h"
+#include "app/data/MissionStatus.h"
+#include "app/data/ProjectStatus.h"
+#include "app/view/missions/SubmitButtonMissionComponent.h"
+#include "framework/display/components/OrvelButton.h"
+#include "framework/display/screen/OrvelHeader.h"
+#include "framework/display/screen/OrvelScreen.h"
+#include "platform/scene/Image.h"
+
+using namespace mission_test;
+
+namespace {
+
+QJsonObject submitComponent(int id, const QString& label = {}, const QString& body = {})
+{
+    return QJsonObject{{"type", "button"}, {"id", id},
+        {"attributes", QJsonObject{{"action", "submit"}, {"button_label", label}, {"body", body}}}};
+}
+
+const QString kBefore = QStringLiteral("MessageListScreen");
+
+class MissionScreen : public MissionViewsTest
+{
+protected:
+    void SetUp() override
+    {
+        MissionViewsTest::SetUp();
+        registerStandInViews();
+        flows.emplace();
+        AppStores::setAchievementController(achievements);
+        MissionScreenParts::head = [](const Ref<ProjectMissionData>&) {
+            return SpriteSequence::createQuad(testing_support::TestScene::kWidth, 120, 0x6950A1);
+        };
+        MissionScreenParts::projectComplete = [this](const QString& message, platform::Action done) {
+            celebrated << message;
+            celebrationDone = std::move(done);
+            return make<DisplayItem>();
+        };
+    }
+    void TearDown() override
+    {
+        MissionScreenParts::head = {};
+        MissionScreenParts::projectComplete = {};
+        MissionViewsTest::TearDown();
+    }
+
+    // The mission screen opened from another screen (its groups stand empty here).
+    Ref<MissionReviewComponent> open(const Ref<ProjectMissionData>& m)
+    {
+        auto vo = make<ValueObject>();
+        vo->set(QStringLiteral("mission_data"), m);
+        vo->set(QStringLiteral("project_data"), project);
+        if (manager().getCurrentScreenName() != kBefore)
+            show(kBefore);
+        const auto screen = show(QStringLiteral("MissionScreen"), {QStringLiteral("none")}, vo);
+        frames(3);
+        return screen ? find(*screen) : nullptr;
+    }
+    static Ref<MissionReviewComponent> find(const platform::Container& where)
+    {
+        for (const auto& child : where.children()) {
+            if (auto body = std::dynamic_pointer_cast<MissionReviewComponent>(child))
+                return body;
+            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
+                if (auto body = find(*box))
+                    return body;
+        }
+        return nullptr;
+    }
+    template <class T> Ref<T> view(const Ref<MissionReviewComponent>& body, int i)
+    {
+        return std::dynamic_pointer_cast<T>(body->comps().at(std::size_t(i)));
+    }
+    // Every step of the submission answers, successfully.
+    void submissionSucceeds()
+    {
+        while (flows->answers.pending() > 0)
+            flows->answers.answer();
+        flows->closes.answer();
+        flows->missionLists.answer();
+        flows->points.answer();
+    }
+
+    struct Flows
+    {
+        RecordedFlow answers{ServiceFlowMap::ACTION_MISSION};
+        RecordedFlow closes{ServiceFlowMap::CLOSE_MISSION};
+        RecordedFlow missionLists{ServiceFlowMap::GET_MISSION_LIST};
+        RecordedFlow points{ServiceFlowMap::GET_PROJECT_POINTS};
+        RecordedFlow missions{ServiceFlowMap::GET_MISSION};
+    };
+    std::optional<Flows> flows;
+    Ref<AchievementController> achievements = make<AchievementController>();
+    QStringList celebrated;
+    platform::Action celebrationDone;
+};
+
+} // namespace
+
+TEST_F(MissionScreen, TheViewsStandUnderTheHeadInServerOrderAndMakeRoomWhenOneGrows)
+{
+    const auto m = missionWith(
+        QJsonArray{textComponent(13, true), textComponent(14, false, "Anything else?"), submitComponent(15)});
+    const auto body = open(m);
+    ASSERT_TRUE(body);
+    ASSERT_EQ(body->comps().size(), 3u);
+    ASSERT_EQ(body->numChildren(), 4);
+    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Image>(body->childAt(0))) << "the head first";
+    const double gap = body->comps()[1]->y() - body->comps()[0]->bounds(body.get()).bottom();
+    EXPECT_GT(gap, 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(body->comps()[i]->name, QString::number(i) + "_comp");
+        EXPECT_NEAR(body->comps()[i]->x(), scaled(50), 0.5);
+    }
+    EXPECT_NEAR(body->comps()[0]->y(), body->childAt(0)->height() + gap, 0.5);
+    ASSERT_TRUE(body->submit_button());
+    scene().saveScreenshot(QStringLiteral("mission_screen_open"));
+
+    const double before = body->comps()[2]->y();
+    view<StandInAnswer>(body, 0)->grow(scaled(200));
+    EXPECT_NEAR(body->comps()[2]->y(), before + scaled(200), 0.5);
+    EXPECT_NEAR(body->comps()[1]->y() - body->comps()[0]->bounds(body.get()).bottom(), gap, 0.5);
+
+    // The header carries the project's name.
+    EXPECT_TRUE(scene().shows("MORNING ROAST"));
+}
+
+TEST_F(MissionScreen, AMissionWithoutComponentsShowsItsHeadAlone)
+{
+    const auto body = open(missionWith(QJsonArray{}));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->comps().empty());
+    EXPECT_FALSE(body->submit_button());
+    EXPECT_EQ(body->numChildren(), 1);
+}
+
+TEST_F(MissionScreen, TheButtonLabelIsTheRecordsCutAfterItsFortySixthCharacter)
+{
+    const QString of45(45, 'a'), of46(46, 'b'), of60(60, 'c');
+    EXPECT_EQ(SubmitButtonMissionComponent::buttonLabel(of45), of45);
+    EXPECT_EQ(SubmitButtonMissionComponent::buttonLabel(of46), of46 + "...");
+    EXPECT_EQ(SubmitButtonMissionComponent::buttonLabel(of60), of60.left(46) + "...");
+    EXPECT_EQ(SubmitButtonMissionComponent::buttonLabel({}), "SUBMIT MISSION");
+
+    const auto body = open(
+        missionWith(QJsonArray{submitComponent(15, "Send my morning ritual", "Check your answers first.")}));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(scene().shows("Send my morning ritual"));
+    EXPECT_TRUE(scene().shows("Check your answers first."));
+}
+
+TEST_F(MissionScreen, ARequiredAnswerMissingKeepsTheMissionAndSaysSo)
+{
+    auto& dialogs = scriptedDialogs();
+    const auto m = missionWith(
+        QJsonArray{textComponent(13, true), textComponent(14, false, "Anything else?"), submitComponent(15)});
+    const auto body = open(m);
+    ASSERT_TRUE(body && body->submit_button());
+    EXPECT_FALSE(body->submit_button()->isDisabled()) << "the tap, not the button, says what is missing";
+    scene().tap(*body->submit_button());
+    frames(2);
+    ASSERT_TRUE(dialogs.top());
+    EXPECT_EQ(dialogs.top()->alert.title, "Almost there");
+    ASSERT_EQ(dialogs.top()->alert.options.size(), 1);
+    EXPECT_EQ(dialogs.top()->alert.options[0].label, "OK");
+    dialogs.top()->choose(0);
+    EXPECT_EQ(flows->answers.count(), 0);
+
+    // Given, the answer is saved at once, in the background.
+    view<StandInAnswer>(body, 0)->give(QStringLiteral("Pour-over, always"));
+    ASSERT_EQ(flows->answers.count(), 1);
+    EXPECT_EQ(flows->answers.values(0).size(), 3u);
+    flows->answers.answer();
+
+    frames(12);
+    scene().tap(*body->submit_button());
+    frames(2);
+    // Every view with an answer goes again, the unanswered optional one ("") and the submit
+    // button's true included.
+    ASSERT_EQ(flows->answers.count(), 2);
+    EXPECT_EQ(flows->answers.values(1).value<QJsonValue>(2), QJsonValue("Pour-over, always"));
+    flows->answers.answer();
+    ASSERT_EQ(flows->answers.count(), 3);
+    EXPECT_EQ(flows->answers.values(2).value<QJsonValue>(2), QJsonValue(""));
+    flows->answers.answer();
+    ASSERT_EQ(flows->answers.count(), 4);
+    EXPECT_EQ(flows->answers.values(3).value<QJsonValue>(2), QJsonValue(true));
+    EXPECT_EQ(flows->answers.values(3).value<QJsonObject>(3).value("PROGRESS").toString(), "3 of 3");
+}
+
+TEST_F(MissionScreen, ASubmittedMissionIsConcludedQueuedForItsCelebrationAndLeft)
+{
+    missionWith(QJsonArray{}, "started", 1003);
+    const auto m = missionWith(QJsonArray{submitComponent(15)});
+    const auto body = open(m);
+    ASSERT_TRUE(body && body->submit_button());
+    scene().tap(*body->submit_button());
+    frames(2);
+    submissionSucceeds();
+    frames(5);
+    EXPECT_EQ(m->status, MissionStatus::CONCLUDED);
+    EXPECT_TRUE(m->complete());
+    EXPECT_TRUE(celebrated.isEmpty()) << "another mission is still open";
+    ASSERT_FALSE(achievements->queue().empty());
+    const auto alert = std::dynamic_pointer_cast<MissionCompleteAlert>(achievements->queue().front());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->mission, m);
+    settle();
+    EXPECT_EQ(manager().getCurrentScreenName(), kBefore);
+}
+
+TEST_F(MissionScreen, TheLastMissionOfAProjectIsCelebratedFirstAndAClosedProjectQueuesNothing)
+{
+    for (const bool closed : {false, true}) {
+        project->missions.reset();
+        project->status = closed ? ProjectStatus::CLOSED : QStringLiteral("started");
+        const auto m = missionWith(QJsonArray{submitComponent(15)});
+        const auto body = open(m);
+        ASSERT_TRUE(body && body->submit_button());
+        const std::size_t queued = achievements->queue().size();
+        scene().tap(*body->submit_button());
+        frames(2);
+        submissionSucceeds();
+        ASSERT_EQ(celebrated.size(), closed ? 2 : 1);
+        EXPECT_EQ(achievements->queue().size(), queued) << "the celebration comes first";
+        celebrationDone.fireOnce();
+        EXPECT_EQ(achievements->queue().size(), queued + (closed ? 0 : 1));
+        settle();
+        EXPECT_EQ(manager().getCurrentScreenName(), kBefore);
+    }
+}
+
+TEST_F(MissionScreen, ACompleteMissionShowsItsButtonSubmittedAndOff)
+{
+    const auto m = missionWith(QJsonArray{textComponent(13, true), submitComponent(15)}, "completed");
+    ASSERT_TRUE(m->complete());
+    const auto body = open(m);
+    ASSERT_TRUE(body && body->submit_button());
+    EXPECT_TRUE(body->submit_button()->isDisabled());
+    EXPECT_EQ(body->submit_button()->action, "submitted");
+    EXPECT_TRUE(scene().shows("SUBMITTED"));
+    body->enable();
+    EXPECT_TRUE(body->submit_button()->isDisabled());
+    scene().saveScreenshot(QStringLiteral("mission_screen_submitted"));
+}
+
+TEST_F(MissionScreen, BackRefreshesTheProjectsMissionsAndLeavesWhateverTheAnswer)
+{
+    for (const bool succeeds : {true, false}) {
+        const auto body = open(missionWith(QJsonArray{submitComponent(15)}));
+        ASSERT_TRUE(body);
+        const auto screen = manager().getCurrentScreen();
+        ASSERT_TRUE(screen && screen->header());
+        const auto back = screen->header()->getBackButton();
+        ASSERT_TRUE(back);
+        back->triggerTouch();
+        ASSERT_EQ(flows->missionLists.pending(), 1);
+        EXPECT_EQ(flows->missionLists.values(flows->missionLists.count() - 1).value<int>(0), 101);
+        EXPECT_EQ(manager().getCurrentScreenName(), "MissionScreen") << "not before the refresh has ended";
+        flows->missionLists.answer(succeeds);
+        settle();
+        EXPECT_EQ(manager().getCurrentScreenName(), kBefore);
+    }
+}
