@@ -2,11 +2,13 @@
 // with the tab bar, swipes and the terms page, and an article with its links.
 #include "HelpTestSupport.h"
 
+#include "app/controllers/ClassManifest.h"
 #include "app/data/HelpItemVO.h"
 #include "app/view/chrome/TiledRichText.h"
 #include "app/view/help/HelpItemComponent.h"
 #include "app/view/help/HelpListComponent.h"
 #include "app/view/help/InfoComponent.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/scene/Quad.h"
 
 using namespace help_test;
@@ -225,6 +227,40 @@ TEST_F(InfoBody, AnArticleShowsItsTopicInTilesAndFollowsLinksUnlessMuted)
     showScreenWith(kItem, outside);
     ASSERT_TRUE(onScreen<HelpItemComponent>());
     EXPECT_FALSE(onScreen<HelpItemComponent>()->text());
+}
+
+} // namespace
+
+namespace {
+
+// Every view, overlay, symbol and text that the manifest and these screens name exists.
+TEST_F(InfoBody, TheManifestsHelpScreensNameOnlyWhatExists)
+{
+    for (const char* name : {"HelpListComponent", "HelpItemComponent", "InfoComponent",
+             "ContactFormComponent", "FooterButtonComponent", "OnboardingListComponent", "OnboardingOverlay",
+             "AchievementsListComponent", "RecentAchievementsComponent"})
+        EXPECT_FALSE(ClassManifest::missing().contains(QString::fromLatin1(name))) << name;
+    const QJsonObject overlays = entry_test::appManifest().value(QStringLiteral("overlays")).toObject();
+    EXPECT_EQ(overlays.value(QStringLiteral("onboarding_overlay"))
+                  .toObject()
+                  .value(QStringLiteral("template"))
+                  .toString(),
+        QStringLiteral("com.quillory.view.ui.OnboardingOverlay"));
+    for (const char* symbol :
+        {"mc_helplistcomponent", "mc_helpitem", "mc_onboarding_closebutton", "mc_onboardingoverlay_heading",
+            "mc_onboardingoverlay_pagedot", "mc_onboardingoverlay_text", "mc_dropdown2", "mc_achievementclip",
+            "mc_recentachievements_heading", "mc_recentachievements_item"})
+        EXPECT_TRUE(platform::ArtLibrary::shared()->create(QString::fromLatin1(symbol))) << symbol;
+    const std::pair<const char*, const char*> texts[]
+        = {{"ContactScreen", "dropdown_default"}, {"ContactScreen", "category_picker_title"},
+            {"ContactScreen", "category_error"}, {"ContactScreen", "send"}, {"InfoScreen", "project_default"},
+            {"InfoScreen", "project_picker_title"}, {"InfoScreen", "no_project"},
+            {"InfoScreen", "other_project"}, {"InfoScreen", "email_label"}, {"InfoScreen", "message_label"},
+            {"InfoScreen", "button"}, {"InfoScreen", "cat4"}, {"RecentAchievementsComponent", "heading"},
+            {"RegisterScreen", "error100"}, {"RegisterScreen", "error101"}, {"RegisterScreen", "error103"}};
+    for (const auto& [category, id] : texts)
+        EXPECT_FALSE(Language::getField(QString::fromLatin1(category), QString::fromLatin1(id)).isNull())
+            << id;
 }
 
 } // namespace
