@@ -112,6 +112,19 @@ void PowerBarComponent::draw()
         const QRectF room = panel->bounds();
         for (const auto& field : {label, label2})
             field->setX(field->x() + std::floor(room.center().x() - field->bounds().center().x()));
+        // The art is as wide as the slide menu. Elsewhere (the member's dashboard) the panel
+        // reaches across the stage, the gauge and texts in its middle, as the card above it.
+        if (!values().value(QStringLiteral("slide_menu")).toBool()) {
+            const double across = stage_width() / getScaled();
+            if (across > room.width()) {
+                const double shift = std::floor((across - room.width()) / 2);
+                panel->setWidth(across);
+                chrome::placeLeft(*panel, room.left());
+                for (const auto& node : clip->children())
+                    if (node != panel)
+                        node->setX(node->x() + shift);
+            }
+        }
     }
     clip->setScale(getScaled());
     optimizeSprites({chrome::draw(clip, SEQUENCE, 1, 1, {}, 0)});
