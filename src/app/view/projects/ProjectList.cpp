@@ -366,7 +366,8 @@ void ProjectListItem::drawText(double top)
         const auto field = clip->text(QStringLiteral("label"));
         if (!field)
             return {};
-        field->setText(copy);
+        // The description comes as HTML from the server.
+        field->setHtmlText(copy);
         fontScaled(*field);
         field->setWidth(content / std::max(0.01, field->scaleX()));
         if (cut)

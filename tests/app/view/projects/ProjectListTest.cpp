@@ -314,6 +314,18 @@ TEST_F(ProjectList, ADividerLiesOneGapBelowEachCardAndTheNextCardOneGapBelowIt)
     EXPECT_GT(first.highlight()->height(), first.cardRect().height()) << "it still reaches a gap beyond";
 }
 
+TEST_F(ProjectList, TheDescriptionIsReadAsMarkup)
+{
+    hold(ProjectStatus::STARTED, 1);
+    projects->getProjectById("1")->description = QStringLiteral("<p><b>Brew</b> &amp; share</p>");
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    auto list = openList(vo);
+    ASSERT_EQ(list->cards().size(), 1u);
+    EXPECT_EQ(list->cards().front()->drawn().description.trimmed(), QStringLiteral("Brew & share"));
+    EXPECT_TRUE(scene().shows(QStringLiteral("Brew & share")));
+}
+
 TEST_F(ProjectList, AnEmptyCategoryLooksRight)
 {
     auto vo = make<ValueObject>();
