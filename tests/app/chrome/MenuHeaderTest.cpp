@@ -214,6 +214,19 @@ TEST_F(MenuHeaderTest, ThePowerBarFitsTheMenuAndSpansTheStageElsewhere)
     EXPECT_NEAR(alone->drawn().barWidth, header->powerBar()->drawn().barWidth, 0.01) << "the same gauge";
 }
 
+TEST_F(MenuHeaderTest, InANarrowMenuThePowerBarKeepsWithinIt)
+{
+    // A tablet's menu is narrower than the art at the design scale.
+    signIn()->kr = 0.6;
+    const double stage = testing_support::TestScene::kWidth;
+    const auto bar = onStage<PowerBarComponent>(
+        QJsonObject{{QStringLiteral("slide_menu"), true}, {QStringLiteral("scale"), 0.5}});
+    EXPECT_NEAR(bar->width(), stage * 0.5, 1);
+    const auto wide = onStage<PowerBarComponent>(
+        QJsonObject{{QStringLiteral("slide_menu"), true}, {QStringLiteral("scale"), 0.95}});
+    EXPECT_LT(wide->width(), stage * 0.9) << "a menu wider than the art leaves it as drawn";
+}
+
 TEST_F(MenuHeaderTest, TheSecondHeaderIsAPlainBar)
 {
     const auto menu = openMenu(menuBlock(SlideMenuHeader2::CLASS_PATH));
