@@ -254,7 +254,12 @@ void ProjectDashboardComponent::checkOnboarding()
         }));
         return;
     }
-    BTween::callOnFrame(kOnboardingDelayFrames, guarded(this, [this] { openOnboarding(); }));
+    // Only the latest tab's wait opens anything: two quick changes would otherwise open the
+    // help twice.
+    BTween::callOnFrame(kOnboardingDelayFrames, guarded(this, [this, wait = helpWait_] {
+        if (wait == helpWait_)
+            openOnboarding();
+    }));
 }
 
 void ProjectDashboardComponent::openOnboarding()
@@ -265,12 +270,14 @@ void ProjectDashboardComponent::openOnboarding()
         return;
     // The tab may have changed while the help waited.
     const QString page = manager->getCurrentScreenName() + QLatin1Char('|') + QString::number(local_tab_);
-    if (const auto collection = onboarding->getCollectionByPageName(page))
+    const auto collection = onboarding->getCollectionByPageName(page);
+    if (collection && !collection->user_viewed())
         manager->addCustomUI(ONBOARDING_OVERLAY, BuildArguments::of(collection, Action{}));
 }
 
 void ProjectDashboardComponent::stopWaiting()
 {
+    ++helpWait_;
     if (const auto waiting = waitingOn_.lock())
         waiting->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
     waitingOn_.reset();

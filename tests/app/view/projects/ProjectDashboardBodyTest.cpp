@@ -317,6 +317,36 @@ TEST_F(DashboardBody, ATabsHelpOpensOnceItHasNotBeenSeen)
     EXPECT_EQ(collection->description, QStringLiteral("Missions"));
 }
 
+TEST_F(DashboardBody, QuickTabChangesOpenOnlyTheLastTabsHelpAndOnlyOnce)
+{
+    onboarding->importFromObject(QJsonDocument::fromJson(R"({"data": [
+        {"id": 1, "page_name": "ProjectDashboardScreen|2", "description": "Missions", "user_viewed": false},
+        {"id": 2, "page_name": "ProjectDashboardScreen|4", "description": "Messages", "user_viewed": false}]})")
+                                     .object());
+    hold("active");
+    open();
+    const auto select = [&](int tab, int ref) {
+        vo->current_tab = tab;
+        vo->current_ref = ref;
+        vo->dispatchEvent(TopTabEvent());
+    };
+    select(2, ProjectTabs::MISSIONS);
+    frames(10);
+    select(4, ProjectTabs::MESSAGES);
+    frames(45);
+    ASSERT_EQ(OverlayStandIn::opened().size(), 1u);
+    EXPECT_EQ(OverlayStandIn::opened().front().value<Ref<OnboardingCollection>>(0)->description,
+        QStringLiteral("Messages"));
+
+    // Seen elsewhere while the body waited: it stays closed.
+    OverlayStandIn::opened().clear();
+    select(2, ProjectTabs::MISSIONS);
+    frames(10);
+    onboarding->getCollectionByPageName(QStringLiteral("ProjectDashboardScreen|2"))->set_user_viewed(true);
+    frames(45);
+    EXPECT_TRUE(OverlayStandIn::opened().empty());
+}
+
 TEST_F(DashboardBody, TabsLookFullAndEmpty)
 {
     hold("active");
