@@ -225,6 +225,14 @@ TEST_F(ProfileScreen, SettingsTakeEffectAtOnceAndHelpOverlaysTellTheServer)
     const QJsonObject saved = app_test::AppTest::fileObject(QStringLiteral("profiles/user.json"));
     EXPECT_FALSE(
         saved.value(QStringLiteral("settings")).toObject().value(QStringLiteral("sound")).toBool(true));
+
+    // Swiping the body with a finger that lands on a box changes no setting.
+    const auto box = settings->boxes()[1];
+    const QPointF on = box->localToGlobal(QPointF(box->width() / 4, box->height() / 2));
+    scene().drag(on, on + QPointF(250, 0), 8);
+    frames(30);
+    EXPECT_EQ(body->category(), ProfileContentComponent::SURVEYS) << "the swipe went through";
+    EXPECT_FALSE(member->settings.notifications);
 }
 
 TEST_F(ProfileScreen, WithoutTheAppsMemberRecordEveryBoxIsTickedAndTogglingChangesNothing)
