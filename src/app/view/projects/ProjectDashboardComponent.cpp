@@ -12,6 +12,7 @@
 #include "app/data/TopTabEvent.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/RefreshDragComponent.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectMessageList.h"
 #include "app/view/projects/ProjectMissionList.h"
@@ -29,7 +30,7 @@ using namespace platform;
 
 namespace {
 
-const QString kGalleryPath = QStringLiteral("com.quillory.view.component.ProjectMomentsGallery");
+const QString& kGalleryPath = ProjectMomentsGallery::CLASS_PATH;
 const QString kBodyGroup = QStringLiteral("body");
 
 bool offers(const std::vector<int>& references, int ref)
@@ -135,13 +136,17 @@ void ProjectDashboardComponent::buildTab(int ref)
         missions_
             = std::dynamic_pointer_cast<ProjectMissionList>(addTabComponent(ProjectMissionList::CLASS_PATH));
         break;
-    case ProjectTabs::MOMENTS:
-        addTabComponent(kGalleryPath);
-        addRefreshStrip(guarded(this, [this] {
-            if (const auto shared = vo(); shared && shared->refreshGallery)
-                shared->refreshGallery();
+    case ProjectTabs::MOMENTS: {
+        // A pull blanks the grid and has the bar load again too, unlike the gallery's hook on
+        // the value object, which keeps the grid on screen while its moments reload.
+        const Weak<ProjectMomentsGallery> gallery
+            = std::dynamic_pointer_cast<ProjectMomentsGallery>(addTabComponent(kGalleryPath));
+        addRefreshStrip(guarded(this, [gallery] {
+            if (const auto shown = gallery.lock())
+                shown->refresh();
         }));
         break;
+    }
     case ProjectTabs::MESSAGES: {
         addRefreshStrip(guarded(this, [this] { refreshMessages(); }));
         QList<Ref<MessageData>> list;
