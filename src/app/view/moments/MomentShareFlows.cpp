@@ -90,6 +90,13 @@ bool MomentShareFlows::missionShare() const
     return host_.shareContext() == MomentOverlayContext::MISSION_SOCIAL_SHARE;
 }
 
+bool MomentShareFlows::shareable() const
+{
+    // A mission's gallery and a feed entry's pictures are only looked at.
+    const QString context = host_.shareContext();
+    return context != MomentOverlayContext::MISSION_GALLERY && context != MomentOverlayContext::FEED_ITEM;
+}
+
 void MomentShareFlows::toast(const QString& message) const
 {
     if (DialogBridge::initialized())
@@ -118,6 +125,8 @@ void MomentShareFlows::alert(const QString& title, const QString& message, Actio
 
 void MomentShareFlows::requestFacebookShare()
 {
+    if (!shareable())
+        return;
     const auto failed = guarded(this, [this] { toast(TOAST_TEXT); });
     if (missionShare()) {
         const auto image = host_.currentMissionImage();
@@ -248,6 +257,8 @@ void MomentShareFlows::onFacebookOverlay(
 
 void MomentShareFlows::requestInstagramShare()
 {
+    if (!shareable())
+        return;
     const auto failed = guarded(this, [this] { toast(TOAST_TEXT); });
     if (missionShare()) {
         const auto image = host_.currentMissionImage();

@@ -84,6 +84,7 @@ public:
 
 private:
     bool missionShare() const;
+    bool shareable() const;
     void onFacebookRequested(const QJsonValue& reply, const platform::Ref<ProjectMomentData>& moment);
     void shareOnFacebook(
         const platform::Ref<FacebookOverlayPayload>& payload, const platform::Ref<ProjectMomentData>& moment);

@@ -574,6 +574,16 @@ TEST_F(ShareFlows, AMissionPictureSharesThroughTheMissionFlowsWithoutPointsAndCl
     EXPECT_EQ(viewer->shown->share_points->facebook, 0);
 }
 
+TEST_F(ShareFlows, PicturesOfAMissionGalleryOrAFeedEntryAreNeverShared)
+{
+    for (const QString& context : {MomentOverlayContext::MISSION_GALLERY, MomentOverlayContext::FEED_ITEM}) {
+        viewer->context = context;
+        viewer->flows->requestFacebookShare();
+        viewer->flows->requestInstagramShare();
+        EXPECT_TRUE(HeldStep::held.empty()) << context.toStdString();
+    }
+}
+
 TEST_F(ShareFlows, AViewerThatHasGoneHearsNothingOfRepliesStillOnTheirWay)
 {
     viewer->flows->requestFacebookShare();
