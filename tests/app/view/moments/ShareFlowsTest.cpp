@@ -431,6 +431,8 @@ TEST_F(ShareFlows, AnInstagramShareCopiesTheHashtagHandsThePhotoOnAndResolvesOnT
     auto instructions = dialogs->top();
     ASSERT_TRUE(instructions);
     EXPECT_EQ(instructions->alert.title, QStringLiteral("Choose Instagram"));
+    EXPECT_TRUE(instructions->alert.message.contains(QStringLiteral("#MorningRoast")))
+        << "the instructions name the hashtag the member is to paste";
     EXPECT_TRUE(share.shared.isEmpty());
     instructions->choose(0);
     ASSERT_EQ(share.shared.size(), 1) << "the cached photo goes at once";
