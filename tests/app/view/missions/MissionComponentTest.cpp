@@ -115,6 +115,25 @@ TEST_F(MissionComponentBase, ARequiredViewWithoutTextPairIsValidatedAndOnlyOptio
     EXPECT_TRUE(scene().shows(Language::getField("MissionScreen", "optional")));
 }
 
+TEST_F(MissionComponentBase, TheOptionalMarkerTrailsTheHeadingOnItsLineOnBothFrames)
+{
+    const QString optional = Language::getField("MissionScreen", "optional");
+    for (const QString& body : {QString(), QStringLiteral("Tell us what you pair it with.")}) {
+        SCOPED_TRACE(body.toStdString());
+        body_->removeChildren();
+        const auto shown = view(1, body);
+        for (const bool done : {false, true}) {
+            shown->handleSuccess(done);
+            frames(1);
+            const auto heading = scene().textRect("Your favourite blend");
+            const auto marker = scene().textRect(optional);
+            ASSERT_TRUE(heading && marker);
+            EXPECT_GT(marker->left(), heading->right());
+            EXPECT_NEAR(marker->bottom(), heading->bottom(), scaled(16));
+        }
+    }
+}
+
 TEST_F(MissionComponentBase, AHeadingAloneStandsCentredOnTheTick)
 {
     const auto alone = view(0);
