@@ -258,7 +258,11 @@ void MissionComponent::applyStyle(const Ref<Clip>& clip, bool check_for_hyperlin
         auto fitRight = [&](TextField& field) {
             field.setX(tickBox.width() + kTickGap);
             const double limit = (kTextRight - field.x()) / field.scaleX();
+            // Narrowed beside the tick, a fixed box would cut off the lines that wrap.
+            const double padding = field.boxHeight() - field.textHeight();
             field.setWidth(std::min(field.boxWidth(), limit));
+            if (field.autoSize() == AutoSize::None)
+                field.setHeight(std::max(field.boxHeight(), field.textHeight() + padding));
         };
         fitRight(*label1);
         if (label2) {
