@@ -8,10 +8,12 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/help/HelpClasses.h"
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/missions/MissionComponentClassesC.h"
 #include "app/view/moments/MomentClasses.h"
 #include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
@@ -33,6 +35,8 @@ void registerAppClasses()
     registerAnswerComponentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerSocialComponentClasses();
     registerMissionClasses();
     registerProfileClasses();
+    registerHelpClasses();
 }

@@ -12,6 +12,7 @@
 #include "app/data/TopTabEvent.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/RefreshDragComponent.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectMessageList.h"
 #include "app/view/projects/ProjectMissionList.h"
@@ -29,7 +30,7 @@ using namespace platform;
 
 namespace {
 
-const QString kGalleryPath = QStringLiteral("com.quillory.view.component.ProjectMomentsGallery");
+const QString& kGalleryPath = ProjectMomentsGallery::CLASS_PATH;
 const QString kBodyGroup = QStringLiteral("body");
 
 bool offers(const std::vector<int>& references, int ref)
@@ -135,13 +136,17 @@ void ProjectDashboardComponent::buildTab(int ref)
         missions_
             = std::dynamic_pointer_cast<ProjectMissionList>(addTabComponent(ProjectMissionList::CLASS_PATH));
         break;
-    case ProjectTabs::MOMENTS:
-        addTabComponent(kGalleryPath);
-        addRefreshStrip(guarded(this, [this] {
-            if (const auto shared = vo(); shared && shared->refreshGallery)
-                shared->refreshGallery();
+    case ProjectTabs::MOMENTS: {
+        // A pull blanks the grid and has the bar load again too, unlike the gallery's hook on
+        // the value object, which keeps the grid on screen while its moments reload.
+        const Weak<ProjectMomentsGallery> gallery
+            = std::dynamic_pointer_cast<ProjectMomentsGallery>(addTabComponent(kGalleryPath));
+        addRefreshStrip(guarded(this, [gallery] {
+            if (const auto shown = gallery.lock())
+                shown->refresh();
         }));
         break;
+    }
     case ProjectTabs::MESSAGES: {
         addRefreshStrip(guarded(this, [this] { refreshMessages(); }));
         QList<Ref<MessageData>> list;
@@ -254,7 +259,12 @@ void ProjectDashboardComponent::checkOnboarding()
         }));
         return;
     }
-    BTween::callOnFrame(kOnboardingDelayFrames, guarded(this, [this] { openOnboarding(); }));
+    // Only the latest tab's wait opens anything: two quick changes would otherwise open the
+    // help twice.
+    BTween::callOnFrame(kOnboardingDelayFrames, guarded(this, [this, wait = helpWait_] {
+        if (wait == helpWait_)
+            openOnboarding();
+    }));
 }
 
 void ProjectDashboardComponent::openOnboarding()
@@ -265,12 +275,14 @@ void ProjectDashboardComponent::openOnboarding()
         return;
     // The tab may have changed while the help waited.
     const QString page = manager->getCurrentScreenName() + QLatin1Char('|') + QString::number(local_tab_);
-    if (const auto collection = onboarding->getCollectionByPageName(page))
+    const auto collection = onboarding->getCollectionByPageName(page);
+    if (collection && !collection->user_viewed())
         manager->addCustomUI(ONBOARDING_OVERLAY, BuildArguments::of(collection, Action{}));
 }
 
 void ProjectDashboardComponent::stopWaiting()
 {
+    ++helpWait_;
     if (const auto waiting = waitingOn_.lock())
         waiting->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
     waitingOn_.reset();

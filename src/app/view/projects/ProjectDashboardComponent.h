@@ -73,6 +73,7 @@ private:
     platform::Ref<ProjectData> project_;
     int local_tab_ = 0;
     int generation_ = 0;
+    int helpWait_ = 0;
     bool disabled_ = false;
     platform::Ref<platform::DisplayObject> body_;
     platform::Ref<ProjectMessageList> messages_;

@@ -13,11 +13,14 @@
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMessageData.h"
 #include "app/data/ProjectMissionData.h"
+#include "app/data/ProjectMomentData.h"
 #include "app/data/TopTabEvent.h"
 #include "app/screens/ComponentStackScreen.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/RefreshDragComponent.h"
 #include "app/view/chrome/TopTab.h"
+#include "app/view/moments/MomentClasses.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 #include "app/view/projects/ProjectClasses.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectDashboardComponent.h"
@@ -296,6 +299,31 @@ TEST_F(DashboardBody, TheMessagesTabHasItsPullBandBehindTheBody)
     EXPECT_FALSE(strip->parent());
 }
 
+TEST_F(DashboardBody, APullOnTheMomentsTabBlanksTheGridAndHasTheBarLoadAgain)
+{
+    registerMomentClasses();
+    const auto project = hold("active");
+    QList<Ref<ProjectMomentData>> moments;
+    for (int i = 0; i < 2; ++i) {
+        auto m = make<ProjectMomentData>();
+        m->id = QString::number(i);
+        m->thumb = QStringLiteral("http://127.0.0.1/media/t%1.jpg").arg(i);
+        moments << m;
+    }
+    project->moments = moments;
+    const auto body = open(3, ProjectTabs::MOMENTS);
+    ASSERT_TRUE(body);
+    const auto gallery = std::dynamic_pointer_cast<ProjectMomentsGallery>(body->tabBody());
+    ASSERT_TRUE(gallery && body->refreshStrip());
+    int barLoads = 0;
+    vo->refreshBar = platform::guarded(owner, [&barLoads] { ++barLoads; });
+    const auto before = gallery->tiles();
+    body->refreshStrip()->onTrigger()();
+    EXPECT_EQ(barLoads, 1) << "the bar loads again with the grid";
+    EXPECT_NE(gallery->tiles(), before) << "the grid is drawn again as placeholders";
+    EXPECT_EQ(gallery->tileButtons().size(), 2u);
+}
+
 TEST_F(DashboardBody, ATabsHelpOpensOnceItHasNotBeenSeen)
 {
     onboarding->importFromObject(QJsonDocument::fromJson(R"({"data": [
@@ -315,6 +343,36 @@ TEST_F(DashboardBody, ATabsHelpOpensOnceItHasNotBeenSeen)
     const auto collection = OverlayStandIn::opened().front().value<Ref<OnboardingCollection>>(0);
     ASSERT_TRUE(collection);
     EXPECT_EQ(collection->description, QStringLiteral("Missions"));
+}
+
+TEST_F(DashboardBody, QuickTabChangesOpenOnlyTheLastTabsHelpAndOnlyOnce)
+{
+    onboarding->importFromObject(QJsonDocument::fromJson(R"({"data": [
+        {"id": 1, "page_name": "ProjectDashboardScreen|2", "description": "Missions", "user_viewed": false},
+        {"id": 2, "page_name": "ProjectDashboardScreen|4", "description": "Messages", "user_viewed": false}]})")
+                                     .object());
+    hold("active");
+    open();
+    const auto select = [&](int tab, int ref) {
+        vo->current_tab = tab;
+        vo->current_ref = ref;
+        vo->dispatchEvent(TopTabEvent());
+    };
+    select(2, ProjectTabs::MISSIONS);
+    frames(10);
+    select(4, ProjectTabs::MESSAGES);
+    frames(45);
+    ASSERT_EQ(OverlayStandIn::opened().size(), 1u);
+    EXPECT_EQ(OverlayStandIn::opened().front().value<Ref<OnboardingCollection>>(0)->description,
+        QStringLiteral("Messages"));
+
+    // Seen elsewhere while the body waited: it stays closed.
+    OverlayStandIn::opened().clear();
+    select(2, ProjectTabs::MISSIONS);
+    frames(10);
+    onboarding->getCollectionByPageName(QStringLiteral("ProjectDashboardScreen|2"))->set_user_viewed(true);
+    frames(45);
+    EXPECT_TRUE(OverlayStandIn::opened().empty());
 }
 
 TEST_F(DashboardBody, TabsLookFullAndEmpty)

@@ -169,6 +169,23 @@ TEST_F(DashboardLists, ImpendingAndWaitingMissionsAreLocked)
     EXPECT_TRUE(icon->mask());
 }
 
+TEST_F(DashboardLists, ALockedRowShowsAPadlockThroughItsGreyedIcon)
+{
+    const auto impending = mission("1", MissionStatus::IMPENDING);
+    project->missions = QList<Ref<ProjectMissionData>>{impending};
+    const auto list = missionList();
+    ASSERT_EQ(list->rows().size(), 1u);
+    const QRectF icon = make<ProjectMissionHead>(impending)->icon()->art()->bounds();
+    const QPointF row = list->rows()[0]->localToGlobal(QPointF(0, 0));
+    const QImage screen = scene().grab();
+    const auto at = [&](double dx, double dy) {
+        return QColor(
+            screen.pixel((row + icon.center() + QPointF(dx * icon.width(), dy * icon.height())).toPoint()));
+    };
+    EXPECT_LT(at(-0.3, 0).lightness(), 200) << "the greyed disc";
+    EXPECT_GT(at(0.1, 0.09).lightness(), 240) << "the padlock's body, punched through it";
+}
+
 TEST_F(DashboardLists, AListRowCutsItsTextsWhereTheScreenHeadShowsThemWhole)
 {
     const auto m = mission("1", MissionStatus::STARTED);
