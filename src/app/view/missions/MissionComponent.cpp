@@ -49,6 +49,23 @@ double fontScale()
     return scale ? scale->font_scale() : 1.0;
 }
 
+// The optional marker trails a one-line heading, on its line, where it fits; otherwise it
+// stands under the text, where the labels begin, on either frame.
+void placeMarker(const TextField* heading, const TextField* body, TextField& marker)
+{
+    constexpr double kMarkerGap = 24;
+    if (heading && heading->visible && !heading->text().isEmpty() && heading->numLines() == 1) {
+        const QRectF line = heading->bounds();
+        if (line.right() + kMarkerGap + marker.width() <= MissionComponent::kTextRight) {
+            marker.moveTo(line.right() + kMarkerGap, line.bottom() - marker.height());
+            return;
+        }
+    }
+    const TextField* above = body ? body : (heading && heading->visible ? heading : nullptr);
+    const double left = heading ? heading->x() : 0;
+    marker.moveTo(left, above ? above->y() + above->height() : 0);
+}
+
 } // namespace
 
 MissionComponent::MissionComponent(const MissionComponentValues& values)
@@ -182,23 +199,19 @@ Ref<Clip> MissionComponent::getTextPairAsClip(const QString& heading, const QStr
         if (label1)
             label2->setY(label1->y() + label1->height());
     }
-    if (marker && label2)
-        label3->moveTo(0, label2->y() + label2->height());
 
     if (label1 && label1->text().isEmpty()) {
         label1->visible = false;
-        if (label2) {
+        if (label2)
             label2->setY(label1->y());
-            if (marker)
-                label3->setY(label2->y() + label2->height());
-        }
     }
     if (label2 && label2->text().isEmpty()) {
         label2->visible = false;
-        if (marker)
-            label3->setY(label2->y());
         clip->removeChild(label2.get());
+        label2.reset();
     }
+    if (marker)
+        placeMarker(label1.get(), label2.get(), *label3);
 
     clip->setScale(getScaled());
     return clip;
@@ -245,20 +258,21 @@ void MissionComponent::applyStyle(const Ref<Clip>& clip, bool check_for_hyperlin
         auto fitRight = [&](TextField& field) {
             field.setX(tickBox.width() + kTickGap);
             const double limit = (kTextRight - field.x()) / field.scaleX();
+            // Narrowed beside the tick, a fixed box would cut off the lines that wrap.
+            const double padding = field.boxHeight() - field.textHeight();
             field.setWidth(std::min(field.boxWidth(), limit));
+            if (field.autoSize() == AutoSize::None)
+                field.setHeight(std::max(field.boxHeight(), field.textHeight() + padding));
         };
         fitRight(*label1);
         if (label2) {
             fitRight(*label2);
         } else {
             const double shift = std::floor((tickBox.height() - label1->height()) / 2);
-            const double before = label1->y();
             label1->setY(std::max(label1->y(), tickBox.top() + shift));
-            if (label3)
-                label3->setY(label3->y() + (label1->y() - before));
         }
         if (label3)
-            label3->setX(label1->bounds().right());
+            placeMarker(label1.get(), label2.get(), *label3);
         x_offset = label1->x() * clip->scaleX();
     }
     if (check_for_hyperlinks && label2 && hyperlinks_)

@@ -109,9 +109,10 @@ void MissionLedgerHelper::resumeAfterClose(Action onComplete)
 {
     if (onComplete)
         onComplete_ = std::move(onComplete);
+    closed_ = true;
     if (pmd_)
         LocalFileUtils::deleteDirectory(pmd_->mediaFolder());
-    refreshMissions();
+    postNextShare();
 }
 
 void MissionLedgerHelper::sendFile(const Ref<MissionComponent>& view, const QStringList& files)
@@ -135,8 +136,15 @@ void MissionLedgerHelper::nextView()
 
 void MissionLedgerHelper::close()
 {
-    ServiceFlow::executeFlow(ServiceFlowMap::CLOSE_MISSION, then(&MissionLedgerHelper::postNextShare), {},
-        BuildArguments::of(pmd_));
+    closeSent_ = ServiceFlow::executeFlow(ServiceFlowMap::CLOSE_MISSION, then(&MissionLedgerHelper::onClosed),
+                     {}, BuildArguments::of(pmd_))
+        != nullptr;
+}
+
+void MissionLedgerHelper::onClosed()
+{
+    closed_ = true;
+    postNextShare();
 }
 
 void MissionLedgerHelper::postNextShare()

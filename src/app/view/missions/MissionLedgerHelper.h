@@ -29,8 +29,13 @@ public:
     // Starts the submission; a callback given replaces the one kept.
     void process(platform::Action onComplete = {});
     // Finishes a submission that the server closed, though its reply never came: the files
-    // it holds are on the server, so they go; then the project is read again.
+    // it holds are on the server, so they go; the Facebook posts not yet offered follow,
+    // then the project is read again.
     void resumeAfterClose(platform::Action onComplete = {});
+
+    // How far it came: the close was sent (its outcome may be unknown), the server took it.
+    bool closeSent() const { return closeSent_; }
+    bool closed() const { return closed_; }
 
     int index() const { return index_; }
     int sub_index() const { return sub_index_; }
@@ -44,6 +49,7 @@ private:
     void sendFile(const platform::Ref<MissionComponent>& view, const QStringList& files);
     void nextView();
     void close();
+    void onClosed();
     void postNextShare();
     void refreshMissions();
     void refreshPoints();
@@ -57,4 +63,6 @@ private:
     int sub_index_ = 0;
     platform::Action onComplete_;
     std::optional<Ledger> shares_;
+    bool closeSent_ = false;
+    bool closed_ = false;
 };

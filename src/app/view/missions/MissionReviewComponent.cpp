@@ -222,29 +222,40 @@ void MissionReviewComponent::onSubmit()
         showNotReady();
         return;
     }
-    if (!unfinished_) {
+    // Until the close has gone out the server has taken no more than answers and files:
+    // everything is sent again from the member's own answers.
+    if (!unfinished_ || !unfinished_->closeSent()) {
         submit();
         return;
     }
-    // A reply lost on its way back may hide that the server closed the mission: it takes no
-    // more answers then, and only the rest of the submission is left to do.
+    if (unfinished_->closed()) {
+        resume();
+        return;
+    }
+    // The close went out and its reply was lost: the server may have closed the mission, and
+    // then it takes no more answers and only the rest of the submission is left to do. Every
+    // answer went out before the close, so reading the mission again loses none.
     ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION,
         guarded(this,
             [this] {
                 if (mission_ && mission_->complete())
-                    make<MissionLedgerHelper>(ledger(), mission_)->resumeAfterClose(guarded(this, [this] {
-                        onSubmitted();
-                    }));
+                    resume();
                 else
                     submit();
             }),
         {}, BuildArguments::of(mission_));
 }
 
+void MissionReviewComponent::resume()
+{
+    if (unfinished_)
+        unfinished_->resumeAfterClose(guarded(this, [this] { onSubmitted(); }));
+}
+
 void MissionReviewComponent::submit()
 {
-    unfinished_ = true;
-    make<MissionLedgerHelper>(ledger(), mission_)->process(guarded(this, [this] { onSubmitted(); }));
+    unfinished_ = make<MissionLedgerHelper>(ledger(), mission_);
+    unfinished_->process(guarded(this, [this] { onSubmitted(); }));
 }
 
 void MissionReviewComponent::showNotReady()
@@ -265,7 +276,7 @@ void MissionReviewComponent::showNotReady()
 
 void MissionReviewComponent::onSubmitted()
 {
-    unfinished_ = false;
+    unfinished_.reset();
     if (mission_) {
         mission_->status = MissionStatus::CONCLUDED;
         mission_->set_complete(true);

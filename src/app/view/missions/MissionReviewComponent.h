@@ -13,6 +13,7 @@
 #include "app/view/missions/MissionComponent.h"
 #include "framework/display/components/CustomComponent.h"
 
+class MissionLedgerHelper;
 class OrvelButton;
 class ProjectData;
 class ProjectMissionData;
@@ -65,6 +66,7 @@ private:
     void updateButtonState();
     void onSubmit();
     void submit();
+    void resume();
     void showNotReady();
     void onSubmitted();
     void afterCelebration();
@@ -77,7 +79,8 @@ private:
     std::vector<platform::Ref<MissionComponent>> comps_;
     platform::Ref<OrvelButton> submit_button_;
     bool headerTaken_ = false;
-    // A submission was started and has not completed: the server may hold more of it than
-    // this screen knows, so the next tap asks first.
-    bool unfinished_ = false;
+    // The submission started last, until it completes: the server may hold more of it than
+    // this screen knows, so the next tap asks first, and a mission the server closed
+    // finishes from where this one stood, posts not yet offered included.
+    platform::Ref<MissionLedgerHelper> unfinished_;
 };

@@ -13,7 +13,9 @@ class SubmitButtonMissionComponent : public MissionComponent
 public:
     static inline const QString CLASS_NAME{QStringLiteral("SubmitButtonMissionComponent")};
     static inline const QString BODY_TEXT_ART{QStringLiteral("mc_mcomp_bodytext")};
-    static constexpr int kButtonId = 0;
+    // The brand pill, as the other buttons of the mission views: the yellow primary pill is
+    // drawn for purple screens, and greyed for "submitted" it would fade into the white.
+    static constexpr int kButtonId = 2;
     // A longer label is cut to kCutLabelLength characters and "...".
     static constexpr int kLongestLabel = 45;
     static constexpr int kCutLabelLength = 46;

@@ -2,6 +2,9 @@
 // answer saved as it is given, the links of the body, and the dimming quad.
 #include "MissionViewsSupport.h"
 
+#include "platform/art/Clip.h"
+#include "platform/art/TextField.h"
+
 using namespace mission_test;
 
 namespace {
@@ -21,6 +24,8 @@ public:
     QJsonValue result() const override { return answer; }
 
     using MissionComponent::addQuadOverlay;
+    using MissionComponent::applyStyle;
+    using MissionComponent::getTextPairAsClip;
     using MissionComponent::handleSuccess;
     using MissionComponent::removeQuadOverlay;
 
@@ -113,6 +118,40 @@ TEST_F(MissionComponentBase, ARequiredViewWithoutTextPairIsValidatedAndOnlyOptio
     body_->removeChildren();
     view(1);
     EXPECT_TRUE(scene().shows(Language::getField("MissionScreen", "optional")));
+}
+
+TEST_F(MissionComponentBase, TheOptionalMarkerTrailsTheHeadingOnItsLineOnBothFrames)
+{
+    const QString optional = Language::getField("MissionScreen", "optional");
+    for (const QString& body : {QString(), QStringLiteral("Tell us what you pair it with.")}) {
+        SCOPED_TRACE(body.toStdString());
+        body_->removeChildren();
+        const auto shown = view(1, body);
+        for (const bool done : {false, true}) {
+            shown->handleSuccess(done);
+            frames(1);
+            const auto heading = scene().textRect("Your favourite blend");
+            const auto marker = scene().textRect(optional);
+            ASSERT_TRUE(heading && marker);
+            EXPECT_GT(marker->left(), heading->right());
+            EXPECT_NEAR(marker->bottom(), heading->bottom(), scaled(16));
+        }
+    }
+}
+
+TEST_F(MissionComponentBase, ABodyThatWrapsBesideTheTickKeepsEveryLine)
+{
+    const auto shown = view(0);
+    const auto clip = shown->getTextPairAsClip(
+        shown->heading, QStringLiteral("Copy our hashtag and add it when you post."));
+    ASSERT_TRUE(clip);
+    const auto body = clip->text(QStringLiteral("label2"));
+    ASSERT_TRUE(body);
+    const int open = body->numLines();
+    clip->gotoFrame(2);
+    shown->applyStyle(clip);
+    ASSERT_GT(body->numLines(), open) << "the body wraps beside the tick";
+    EXPECT_GE(body->boxHeight() + 0.5, body->textHeight());
 }
 
 TEST_F(MissionComponentBase, AHeadingAloneStandsCentredOnTheTick)

@@ -7,6 +7,8 @@
 #include "app/data/ContentComponentData.h"
 #include "app/data/MissionStatus.h"
 #include "app/data/ProjectStatus.h"
+#include "app/data/SharePayloads.h"
+#include "app/net/FacebookPostComposer.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/screen/OrvelHeader.h"
@@ -266,5 +268,88 @@ TEST_F(MissionScreen, BackRefreshesTheProjectsMissionsAndLeavesWhateverTheAnswer
         flows->missionLists.answer(succeeds);
         settle();
         EXPECT_EQ(manager().getCurrentScreenName(), kBefore);
+    }
+}
+
+TEST_F(MissionScreen, AClosedMissionWhoseReplyWasLostStillOffersItsPostsWhenSentAgain)
+{
+    DisplayServices::application_container = manager().getApplicationContainer();
+    member->facebook_connected = true;
+    std::vector<platform::Action> posts;
+    FacebookPostComposer::setMaker(
+        [&](const Ref<FacebookSharePayload>&, platform::Action sent, platform::Action) {
+            posts.push_back(std::move(sent));
+            return make<DisplayItem>();
+        });
+    const QJsonObject ticked{{"type", "facebook_share"}, {"id", 23}, {"answer", true},
+        {"attributes", QJsonObject{{"label", "Post it"}, {"url", "https://fernhill.example/23"}}}};
+    missionWith(QJsonArray{}, "started", 1003);
+    const auto m = missionWith(QJsonArray{ticked, submitComponent(15)});
+    const auto body = open(m);
+    ASSERT_TRUE(body && body->submit_button());
+
+    scene().tap(*body->submit_button());
+    frames(2);
+    flows->answers.answer();
+    flows->answers.answer();
+    // The server closed the mission, but its reply never came back.
+    flows->closes.answer(false);
+    EXPECT_TRUE(posts.empty());
+
+    scene().tap(*body->submit_button());
+    frames(2);
+    ASSERT_EQ(flows->missions.pending(), 1) << "the mission is read again before anything is sent";
+    flows->missions.answer(true, [&] { m->set_complete(true); });
+    EXPECT_EQ(flows->answers.count(), 2) << "a closed mission takes no more answers";
+    EXPECT_EQ(flows->closes.count(), 1);
+    ASSERT_EQ(posts.size(), 1u) << "the post was never offered";
+    posts[0]();
+    flows->missionLists.answer();
+    flows->points.answer();
+    EXPECT_EQ(m->status, MissionStatus::CONCLUDED);
+    EXPECT_FALSE(achievements->queue().empty());
+
+    FacebookPostComposer::setMaker({});
+    DisplayServices::application_container.reset();
+}
+
+TEST_F(MissionScreen, SentAgainASubmissionGoesOnFromTheLastStepTheServerSurelyTook)
+{
+    // Failed before its close: the member's own answers go again, none read back from the
+    // server. Failed after it: nothing is sent again, and the project is read once more.
+    missionWith(QJsonArray{}, "started", 1003);
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "after the close" : "before the close");
+        const auto m = missionWith(QJsonArray{textComponent(13, false), submitComponent(15)});
+        const auto body = open(m);
+        ASSERT_TRUE(body && body->submit_button());
+        scene().tap(*body->submit_button());
+        frames(2);
+        const int answersBefore = flows->answers.count();
+        const int closesBefore = flows->closes.count();
+        if (closed) {
+            flows->answers.answer();
+            flows->answers.answer();
+            flows->closes.answer();
+            flows->missionLists.answer(false);
+        } else {
+            flows->answers.answer(false);
+        }
+
+        scene().tap(*body->submit_button());
+        frames(2);
+        EXPECT_EQ(flows->missions.pending(), 0);
+        if (closed) {
+            EXPECT_EQ(flows->answers.count(), answersBefore + 1);
+            EXPECT_EQ(flows->closes.count(), closesBefore + 1);
+            ASSERT_EQ(flows->missionLists.pending(), 1);
+            flows->missionLists.answer();
+            flows->points.answer();
+            EXPECT_TRUE(m->complete());
+        } else {
+            ASSERT_EQ(flows->answers.count(), answersBefore + 1) << "sent again from the first";
+            EXPECT_EQ(flows->answers.values(answersBefore).value<int>(1), 13);
+        }
+        settle();
     }
 }
