@@ -82,7 +82,7 @@ AchievementClip::AchievementClip(const AchievementGroup& group, quint32 colour)
         chrome::placeLeft(*box, std::floor((width - box->width()) / 2));
     }
 
-    // One tier: no progress line, the rest moves down into its room.
+    // One tier: no progress line, so the parts above it move up into its room.
     if (group.progress_copy().isEmpty() && label2) {
         const double shift = label2->height();
         for (const auto& child : art_->children())
