@@ -33,7 +33,9 @@ public:
     static inline const QString KEY_VALIDATION{QStringLiteral("validation")};
     static constexpr int kFieldStyle = 6;
     static constexpr int kMessageStyle = 7;
-    static constexpr int kSendButtonStyle = 0;
+    // The brand pill: the yellow primary pill is drawn for purple screens, and the signed-in
+    // form stands on white.
+    static constexpr int kSendButtonStyle = 2;
     static constexpr double kSlideFrom = 500;
     static constexpr int kSlideFrames = 10;
 

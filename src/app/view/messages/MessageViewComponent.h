@@ -31,7 +31,9 @@ public:
     static inline const QString BUTTON_SEQUENCE{QStringLiteral("cta_button")};
     static inline const QString FALLBACK_LABEL{QStringLiteral("GO NOW!")};
     static inline const QString MISSION_ORIGIN{QStringLiteral("&origin=mission")};
-    static constexpr int kButtonId = 0;
+    // The brand pill: the yellow primary pill is drawn for purple screens, and this one stands
+    // on white.
+    static constexpr int kButtonId = 2;
     static constexpr quint32 kPlaceholderColor = 0xF0F0F0;
     // Design pixels between the subject and the text.
     static constexpr double kBodyGap = 40;
