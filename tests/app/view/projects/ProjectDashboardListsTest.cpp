@@ -24,6 +24,7 @@
 #include "framework/display/screen/OrvelScreen.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Clock.h"
+#include "platform/scene/Quad.h"
 
 using namespace chrome_test;
 
@@ -231,6 +232,20 @@ TEST_F(DashboardLists, ATapOpensAnOpenMissionFiveFramesLaterAndALockedOneNothing
     scene().tap(*list->rows()[1]);
     EXPECT_TRUE(list->isDisabled());
     EXPECT_EQ(list->rows()[1]->currentFrame(), list->rows()[1]->on_frame);
+    // On a white ground, the pressed row's last lines of pixels still hold the grey divider.
+    scene().root().addChildAt(make<platform::Quad>(testing_support::TestScene::kWidth,
+                                  testing_support::TestScene::kHeight, 0xFFFFFF),
+        scene().root().childIndex(list.get()));
+    frames(1);
+    const QImage pressed = scene().grab();
+    const double bottom = list->rows()[1]->localToGlobal(QPointF(0, list->rows()[1]->height())).y();
+    bool divided = false;
+    for (int y = int(bottom) - 2; y <= int(bottom) + 1; ++y) {
+        const QColor c(pressed.pixel(20, y));
+        divided |= c.lightness() < 235 && std::abs(c.red() - c.green()) < 10
+            && std::abs(c.green() - c.blue()) < 10;
+    }
+    EXPECT_TRUE(divided) << "the divider still parts the pressed row from the next";
     frames(3);
     EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("WhyJoinScreen"));
     frames(30);
