@@ -12,6 +12,7 @@
 #include "app/data/TopTabEvent.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/RefreshDragComponent.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectMessageList.h"
 #include "app/view/projects/ProjectMissionList.h"
@@ -29,7 +30,6 @@ using namespace platform;
 
 namespace {
 
-const QString kGalleryPath = QStringLiteral("com.quillory.view.component.ProjectMomentsGallery");
 const QString kBodyGroup = QStringLiteral("body");
 
 bool offers(const std::vector<int>& references, int ref)
@@ -115,7 +115,7 @@ void ProjectDashboardComponent::buildContent()
 
 Ref<CustomComponent> ProjectDashboardComponent::addTabComponent(const QString& classPath)
 {
-    const QJsonObject values = classPath == kGalleryPath
+    const QJsonObject values = classPath == ProjectMomentsGallery::CLASS_PATH
         ? this->values()
         : QJsonObject{{QStringLiteral("project_id"), project_ ? project_->id : QString()}};
     auto made = CustomComponent::createInGroup(classPath, values, kBodyGroup, value_object());
@@ -135,13 +135,17 @@ void ProjectDashboardComponent::buildTab(int ref)
         missions_
             = std::dynamic_pointer_cast<ProjectMissionList>(addTabComponent(ProjectMissionList::CLASS_PATH));
         break;
-    case ProjectTabs::MOMENTS:
-        addTabComponent(kGalleryPath);
-        addRefreshStrip(guarded(this, [this] {
-            if (const auto shared = vo(); shared && shared->refreshGallery)
-                shared->refreshGallery();
+    case ProjectTabs::MOMENTS: {
+        // The pull reloads the bar as well and blanks the grid meanwhile, unlike the bar's
+        // own refresh of the gallery.
+        const auto gallery = std::dynamic_pointer_cast<ProjectMomentsGallery>(
+            addTabComponent(ProjectMomentsGallery::CLASS_PATH));
+        addRefreshStrip(guarded(this, [gallery = Weak<ProjectMomentsGallery>(gallery)] {
+            if (const auto shown = gallery.lock())
+                shown->refresh();
         }));
         break;
+    }
     case ProjectTabs::MESSAGES: {
         addRefreshStrip(guarded(this, [this] { refreshMessages(); }));
         QList<Ref<MessageData>> list;

@@ -18,6 +18,8 @@
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/RefreshDragComponent.h"
 #include "app/view/chrome/TopTab.h"
+#include "app/view/moments/MomentClasses.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
 #include "app/view/projects/ProjectClasses.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectDashboardComponent.h"
@@ -60,6 +62,7 @@ protected:
         ChromeTest::SetUp();
         registerChromeClasses();
         registerProjectClasses();
+        registerMomentClasses();
         OverlayRegistry::add<OverlayStandIn>(kStandIn);
         OverlayStandIn::opened().clear();
         AppStores::setProjectController(projects);
@@ -294,6 +297,18 @@ TEST_F(DashboardBody, TheMessagesTabHasItsPullBandBehindTheBody)
     frames(5);
     EXPECT_FALSE(body->refreshStrip());
     EXPECT_FALSE(strip->parent());
+}
+
+TEST_F(DashboardBody, APullOnTheGalleryReloadsTheBarAsWell)
+{
+    hold("active");
+    const auto body = open(3, ProjectTabs::MOMENTS);
+    ASSERT_TRUE(body && body->refreshStrip());
+    ASSERT_TRUE(std::dynamic_pointer_cast<ProjectMomentsGallery>(body->tabBody()));
+    int barReloads = 0;
+    vo->refreshBar = platform::detached([&barReloads] { ++barReloads; });
+    body->refreshStrip()->onTrigger()();
+    EXPECT_EQ(barReloads, 1);
 }
 
 TEST_F(DashboardBody, ATabsHelpOpensOnceItHasNotBeenSeen)
