@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-const QString kMessage = QStringLiteral("message");
+const QString kData = QStringLiteral("data");
 int listNumber = 0;
 
 QString rowSequence(int index)
@@ -147,7 +147,7 @@ void ProjectMessageList::layout()
         row->action = ACTION;
         row->delayOnState = true;
         row->properties[QStringLiteral("id")] = i;
-        row->properties[kMessage] = messages_[i];
+        row->properties[kData] = messages_[i];
         row->onRelease = guarded(this, [this, weak = Weak<OrvelButton>(row)] {
             if (const auto tapped = weak.lock())
                 onRow(tapped);
@@ -192,7 +192,7 @@ void ProjectMessageList::onRow(const Ref<OrvelButton>& row)
     disable();
     row->setCurrentFrame(row->on_frame);
     auto vo = make<ProjectMessageScreenVO>();
-    vo->message = std::any_cast<Ref<MessageData>>(row->properties.value(kMessage));
+    vo->message = std::any_cast<Ref<MessageData>>(row->properties.value(kData));
     BTween::callOnFrame(kOpenDelayFrames, guarded(this, [this, vo] {
         const auto manager = screen_manager();
         if (!manager)
