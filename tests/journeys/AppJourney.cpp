@@ -10,6 +10,7 @@
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/AppClasses.h"
+#include "app/view/help/OnboardingOverlay.h"
 #include "app/view/missions/AchievementUI.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
@@ -68,6 +69,9 @@ void AppJourney::SetUp()
     Storage::setAppRoot(storage);
     SecretStore::resetApp();
     DebugUtils::reset();
+    // The stand-in server dates its sample projects and missions from today, so the app's
+    // clock reads today too (the test scene's clock would otherwise start in 1970).
+    Clock::instance().setWallClock(QDateTime::currentDateTime());
 
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
@@ -159,6 +163,14 @@ bool AppJourney::settle()
             return false;
         celebration->dismiss();
         if (!until([&] { return AchievementUI::current() != celebration || !AchievementUI::showing(); }))
+            return false;
+    }
+    // So is a guided tour that a screen's first visit opened.
+    if (const auto tour = std::dynamic_pointer_cast<OnboardingOverlay>(screens().getCurrentUIOverlay())) {
+        if (!until([&] { return tour->arrived(); }))
+            return false;
+        tour->buttonHandler();
+        if (!until([&] { return screens().getCurrentUIOverlay() != tour; }))
             return false;
     }
     return until(resting);

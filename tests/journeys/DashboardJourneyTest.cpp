@@ -17,6 +17,7 @@
 #include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
 #include "app/view/projects/ProjectDashboardComponent.h"
+#include "app/view/projects/ProjectDashboardStatus.h"
 #include "app/view/projects/ProjectList.h"
 #include "app/view/projects/ProjectMessageList.h"
 #include "app/view/projects/ProjectMissionList.h"
@@ -24,6 +25,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "framework/services/remote/ServiceFlow.h"
+#include "platform/scene/TextBox.h"
 
 using platform::Ref;
 using testing_support::scene;
@@ -191,6 +193,11 @@ TEST_F(DashboardJourney, EveryTabOfARunningProjectAndAPullToRefresh)
     const auto vo = dashboardValues();
     ASSERT_EQ(vo->explicit_references, (std::vector<int>{1, 2, 5, 4, 3}));
     EXPECT_TRUE(shown<ProjectDashboardAbout>());
+    // The sample project ends sixteen days from today, whatever day the journey runs.
+    const auto strip = shown<ProjectDashboardStatus>();
+    ASSERT_TRUE(strip && strip->timeText());
+    EXPECT_TRUE(strip->timeText()->text().startsWith(QStringLiteral("Ends in 2w ")))
+        << strip->timeText()->text().toStdString();
 
     struct Step
     {

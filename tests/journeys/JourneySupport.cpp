@@ -136,6 +136,8 @@ void AppJourney::SetUp()
 {
     testing_support::scene().reset();
     setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    // The stand-in server dates its sample data from today; the app's clock reads today too.
+    Clock::instance().setWallClock(QDateTime::currentDateTime());
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath(QStringLiteral("server")).toStdString();
     options.console = [](const std::string&) {};

@@ -8,6 +8,7 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "app/view/chrome/ChromeClasses.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
+#include "app/view/help/HelpClasses.h"
 #include "app/view/messages/MessageClasses.h"
 #include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponentClassesA.h"
@@ -35,4 +36,5 @@ void registerAppClasses()
     registerMediaComponentClasses();
     registerMissionClasses();
     registerProfileClasses();
+    registerHelpClasses();
 }

@@ -193,6 +193,40 @@ TEST_F(MenuHeaderTest, ThePowerBarInTheMenuClosesItBeforeOpeningHelp)
     EXPECT_EQ(help->topics.size(), 2) << "outside the menu at once";
 }
 
+TEST_F(MenuHeaderTest, ThePowerBarFitsTheMenuAndSpansTheStageElsewhere)
+{
+    signIn()->kr = 0.6;
+    const auto menu = openMenu();
+    const auto header = headerOf(*menu);
+    ASSERT_TRUE(header);
+    EXPECT_NEAR(header->powerBar()->width(), header->card()->width(), 4) << "as wide as the menu";
+    EXPECT_LT(header->powerBar()->width(), testing_support::TestScene::kWidth * 0.9);
+
+    menu->closeMenu();
+    frames(OrvelMenu::kSlideFrames + 4);
+    const auto alone = onStage<PowerBarComponent>();
+    frames(1);
+    EXPECT_NEAR(alone->width(), testing_support::TestScene::kWidth, 2);
+    const auto title = scene().textRect(QStringLiteral("YOUR POWER"));
+    ASSERT_TRUE(title);
+    EXPECT_NEAR(title->center().x(), testing_support::TestScene::kWidth / 2.0, 3)
+        << "its middle on the stage's";
+    EXPECT_NEAR(alone->drawn().barWidth, header->powerBar()->drawn().barWidth, 0.01) << "the same gauge";
+}
+
+TEST_F(MenuHeaderTest, InANarrowMenuThePowerBarKeepsWithinIt)
+{
+    // A tablet's menu is narrower than the art at the design scale.
+    signIn()->kr = 0.6;
+    const double stage = testing_support::TestScene::kWidth;
+    const auto bar = onStage<PowerBarComponent>(
+        QJsonObject{{QStringLiteral("slide_menu"), true}, {QStringLiteral("scale"), 0.5}});
+    EXPECT_NEAR(bar->width(), stage * 0.5, 1);
+    const auto wide = onStage<PowerBarComponent>(
+        QJsonObject{{QStringLiteral("slide_menu"), true}, {QStringLiteral("scale"), 0.95}});
+    EXPECT_LT(wide->width(), stage * 0.9) << "a menu wider than the art leaves it as drawn";
+}
+
 TEST_F(MenuHeaderTest, TheSecondHeaderIsAPlainBar)
 {
     const auto menu = openMenu(menuBlock(SlideMenuHeader2::CLASS_PATH));

@@ -217,6 +217,30 @@ TEST_F(TopTabsTest, AScrollLocksTheTabsAndKeepsTheMark)
     EXPECT_FALSE(tabs->view()->buttons().at(0)->isDisabled());
 }
 
+TEST_F(TopTabsTest, TabsAtRestKeepTheirLabelsReadableOnTheStatusColour)
+{
+    // The share of dark pixels in the MESSAGES label of a strip whose ABOUT is selected.
+    const auto darkShare = [&](const char* group) {
+        addProject(group);
+        const auto tabs = strip(dashboardValues());
+        frames(2);
+        const auto rect = scene().textRect(QStringLiteral("MESSAGES"));
+        const QImage shot = scene().grab();
+        tabs->removeFromParent();
+        frames(1);
+        if (!rect)
+            return -1.0;
+        const QRect box = rect->toAlignedRect().intersected(shot.rect());
+        int dark = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 110 ? 1 : 0;
+        return double(dark) / std::max(1, box.width() * box.height());
+    };
+    EXPECT_GT(darkShare("new_projects"), 0.02) << "dark letters on a new project's yellow";
+    EXPECT_LT(darkShare("active"), 0.005) << "white letters on a started project's green";
+}
+
 TEST_F(TopTabsTest, TheMessagesBadgeCountsThatProjectAlone)
 {
     addProject("complete");

@@ -37,10 +37,20 @@ Ref<SpriteSequence> NoContentWidget::create(const QString& heading, const QStrin
     const auto picture = clip->clip(QStringLiteral("picture"));
     if (picture)
         picture->gotoFrame(type_);
+    const double scale = getScaled() * chrome::fontScale();
+    // Where large type meets a small screen, the texts wrap within the gutters.
+    const double room = scale > 0 ? (stage_width() - getScaled(view_metrics::gutters())) / scale : 0;
+    const auto fitted = [room](TextField& field) {
+        if (room > 0 && field.width() > room)
+            field.setWidth(room);
+    };
     const auto headingField = clip->text(QStringLiteral("heading"));
-    if (headingField)
+    if (headingField) {
+        fitted(*headingField);
         headingField->setHtmlText(textOr(heading, type_, "_heading"));
+    }
     if (const auto bodyField = clip->text(QStringLiteral("body"))) {
+        fitted(*bodyField);
         bodyField->setAutoSize(AutoSize::Left);
         bodyField->setHtmlText(textOr(body, type_, "_body"));
     }
@@ -49,7 +59,7 @@ Ref<SpriteSequence> NoContentWidget::create(const QString& heading, const QStrin
         picture->setX(picture->x() - own.x() + headingField->x()
             + std::floor((headingField->width() - own.width()) / 2));
     }
-    clip->setScale(getScaled() * chrome::fontScale());
+    clip->setScale(scale);
     return chrome::draw(clip, SEQUENCE, 1, 1, {}, 0);
 }
 

@@ -58,6 +58,7 @@ void PowerBarComponent::draw()
     const double p = Trig::lim(kr, 0, 1);
     const int trend = member ? member->kr_trend : 1;
 
+    const bool inMenu = values().value(QStringLiteral("slide_menu")).toBool();
     const auto bar = clip->find(QStringLiteral("bar"));
     const auto track = clip->find(QStringLiteral("bg"));
     const auto icon = clip->find(QStringLiteral("icon"));
@@ -112,8 +113,26 @@ void PowerBarComponent::draw()
         const QRectF room = panel->bounds();
         for (const auto& field : {label, label2})
             field->setX(field->x() + std::floor(room.center().x() - field->bounds().center().x()));
+        // The art is as wide as the slide menu. Elsewhere (the member's dashboard) the panel
+        // reaches across the stage, the gauge and texts in its middle, as the card above it.
+        if (!inMenu) {
+            const double across = stage_width() / getScaled();
+            if (across > room.width()) {
+                const double shift = std::floor((across - room.width()) / 2);
+                panel->setWidth(across);
+                chrome::placeLeft(*panel, room.left());
+                for (const auto& node : clip->children())
+                    if (node != panel)
+                        node->setX(node->x() + shift);
+            }
+        }
     }
     clip->setScale(getScaled());
+    // In the menu the gauge keeps within the menu's width, which on a tablet is narrower
+    // than the art at the design scale.
+    const double menuWidth = values().value(QStringLiteral("scale")).toDouble() * stage_width();
+    if (inMenu && menuWidth > 0 && clip->width() > menuWidth)
+        clip->setScale(clip->scaleX() * menuWidth / clip->width());
     optimizeSprites({chrome::draw(clip, SEQUENCE, 1, 1, {}, 0)});
     const auto pack = getTexturePackBySequence(SEQUENCE);
     if (!pack)

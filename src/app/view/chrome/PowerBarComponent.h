@@ -1,7 +1,8 @@
 // The power gauge: the member's activity from 0 to 1 as a bar along a track, coloured and
 // marked by its trend, with a title and a line of help; a tap opens the help topic that
 // explains it. Drawn once from the member record as it is when the gauge is made. The
-// slide menu's header puts it below the member's card.
+// slide menu's header puts it below the member's card (values.slide_menu true); outside the
+// menu its panel spans the stage.
 #pragma once
 
 #include "framework/display/components/CustomComponent.h"

@@ -50,6 +50,12 @@ void TiledRichText::construct()
         addEventListener(kTouch, guarded(this, [this](const TouchEvent& e) { onTouch(e); }));
 }
 
+Ref<Image> TiledRichText::getImage(const QString& sequence) const
+{
+    const auto pack = getTexturePackBySequence(sequence, suffix_ + QStringLiteral("_assets"));
+    return pack ? pack->getImage(sequence) : nullptr;
+}
+
 const HyperlinkData* TiledRichText::linkAt(QPointF point) const
 {
     for (const HyperlinkData& link : links_)

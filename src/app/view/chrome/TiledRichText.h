@@ -41,6 +41,8 @@ public:
 
     const QList<HyperlinkData>& links() const { return links_; }
     const std::vector<platform::Ref<platform::Image>>& tiles() const { return tiles_; }
+    // A new image of one of the tiles' sequences ("0_tile"); null when there is none.
+    platform::Ref<platform::Image> getImage(const QString& sequence) const;
     // The link under a point in the component's coordinates; null when there is none.
     const HyperlinkData* linkAt(QPointF point) const;
 

@@ -29,6 +29,15 @@ constexpr quint32 kImpending = 0xFF8732;
 constexpr quint32 kClosed = 0x000FD7;
 constexpr quint32 kNew = 0xFFD200;
 constexpr int kMessagesIcon = 4;
+constexpr quint32 kDeepText = 0x45346A;
+constexpr double kLightStatus = 0.7;
+
+// How light a colour looks, 0 to 1.
+double luma(quint32 rgb)
+{
+    const QColor c = QColor::fromRgb(rgb);
+    return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF();
+}
 
 QString tabSequence(int index)
 {
@@ -213,6 +222,13 @@ void TopTab::drawArt(int tabs)
             chrome::placeLeft(*label, room.left() + inset);
         } else {
             chrome::placeLeft(*label, room.center().x() - label->width() / 2);
+        }
+
+        // White reads poorly on a light status colour (a new project's yellow): there the
+        // tabs at rest carry their icon and label in the deep brand colour.
+        if (luma(color) > kLightStatus) {
+            chrome::tint(*icon, kDeepText);
+            chrome::tint(*label, kDeepText);
         }
 
         clip->setScale(s);

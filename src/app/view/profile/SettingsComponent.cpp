@@ -159,6 +159,26 @@ void SettingsComponent::placeDeleteButton()
         group_->y() + group_->height() + spacing, room - delete_->height() - iPhoneXFooterPad() - spacing));
 }
 
+void SettingsComponent::disable()
+{
+    CustomComponent::disable();
+    disabled_ = true;
+    for (const auto& box : boxes_)
+        box->disable();
+    if (delete_)
+        delete_->disable();
+}
+
+void SettingsComponent::enable()
+{
+    CustomComponent::enable();
+    disabled_ = false;
+    for (const auto& box : boxes_)
+        box->enable();
+    if (delete_)
+        delete_->enable();
+}
+
 void SettingsComponent::onToggle(int index, bool ticked)
 {
     const auto member = AppReach::currentMember();

@@ -40,6 +40,13 @@ public:
     explicit SettingsComponent(const QJsonObject& values = {});
     void construct() override;
 
+    // While the body is scrolled or swiped the boxes and the button rest: a box flips on
+    // the lift of any touch that began on it, so a drag that starts on one would change a
+    // setting.
+    void disable() override;
+    void enable() override;
+    bool isDisabled() const override { return disabled_; }
+
     const std::vector<platform::Ref<TickBox>>& boxes() const { return boxes_; }
     const platform::Ref<OrvelButton>& deleteButton() const { return delete_; }
 
@@ -57,4 +64,5 @@ private:
     platform::Ref<platform::Container> group_;
     std::vector<platform::Ref<TickBox>> boxes_;
     platform::Ref<OrvelButton> delete_;
+    bool disabled_ = false;
 };

@@ -258,10 +258,13 @@ void ProjectListItem::construct()
         top = picture_->height();
     }
     drawText(top + getScaled(vgap()));
+    for (const auto& child : children())
+        if (child != highlight_)
+            cardRect_ = cardRect_.united(child->bounds(this));
+    cardRect_.setTop(std::min(0.0, cardRect_.top()));
     // The highlight spans the stage from its left edge, a gap above and below the card.
-    const QRectF own = bounds(this);
     highlight_->setX(-x() - getScaled(chrome::gutterLeft()));
-    highlight_->setHeight(own.height() + 2 * getScaled(vgap()));
+    highlight_->setHeight(cardRect_.height() + 2 * getScaled(vgap()));
     highlight_->setY(-getScaled(vgap()));
     addEventListener(kTouch, guarded(this, [this](const TouchEvent& e) { onTouch(e); }));
     addEventListener(kRemovedFromStage, guarded(this, [this](const Event&) { leave(); }));
@@ -363,7 +366,8 @@ void ProjectListItem::drawText(double top)
         const auto field = clip->text(QStringLiteral("label"));
         if (!field)
             return {};
-        field->setText(copy);
+        // The description comes as HTML from the server.
+        field->setHtmlText(copy);
         fontScaled(*field);
         field->setWidth(content / std::max(0.01, field->scaleX()));
         if (cut)
@@ -405,7 +409,7 @@ void ProjectListItem::onTouch(const TouchEvent& event)
         BTween::removeFromCue(pending_);
         pending_.reset();
     }
-    if (disabled_ || !bounds(this).contains(up->location(this))) {
+    if (disabled_ || !cardRect_.contains(up->location(this))) {
         if (!disabled_)
             dropHighlight();
         return;
@@ -589,7 +593,7 @@ void ProjectListComponent::layout()
             if (disabled_)
                 card->disable();
             cards_.push_back(card);
-            y += card->height() + gap;
+            y += card->cardRect().bottom() + gap;
             // The divider: a bar of two units a little below the top of a strip of six.
             auto divider = make<Container>();
             auto bar = make<Quad>(stage_width(), std::ceil(2 * fontScale), kDividerColor);

@@ -97,6 +97,9 @@ public:
     const platform::Ref<ProjectData>& project() const { return project_; }
     const platform::Ref<RemotePicture>& picture() const { return picture_; }
     const platform::Ref<platform::Quad>& highlight() const { return highlight_; }
+    // The card itself, its picture and text, in its own coordinates: the highlight behind
+    // it reaches beyond, and neither counts in the list's spacing nor takes a release.
+    const QRectF& cardRect() const { return cardRect_; }
     // What the text block shows, for the tests.
     struct Drawn
     {
@@ -120,6 +123,7 @@ private:
     platform::Ref<platform::Quad> highlight_;
     platform::Ref<BTween> pending_;
     Drawn drawn_;
+    QRectF cardRect_;
     bool disabled_ = false;
     bool gone_ = false;
 };

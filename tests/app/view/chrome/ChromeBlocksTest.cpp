@@ -10,6 +10,7 @@
 #include "app/view/chrome/DividerComponent.h"
 #include "app/view/chrome/NoContentWidget.h"
 #include "app/view/chrome/TextBlocks.h"
+#include "app/view/chrome/ViewMetrics.h"
 #include "platform/scene/TextBox.h"
 
 using namespace chrome_test;
@@ -144,6 +145,8 @@ TEST_F(ChromeBlocks, AnEmptyPanelShowsThePictureAndTextsOfItsType)
     EXPECT_TRUE(scene().shows(QStringLiteral("No messages")));
     EXPECT_TRUE(
         scene().shows(QStringLiteral("Your inbox is empty. We will let you know when something arrives.")));
+    EXPECT_LE(widget->width(), testing_support::TestScene::kWidth - scaled(view_metrics::gutters()) + 1)
+        << "within the gutters";
 
     auto news = make<NoContentWidget>(NoContentWidget::NEWS);
     auto own = news->create(QStringLiteral("All caught up"), QStringLiteral("Read everything"));

@@ -94,6 +94,14 @@ TEST_F(ProfileScreen, TheBandOpensHelpTheProjectListAndTheContentPageWithTheToke
     EXPECT_NEAR(b[1]->x() - (b[0]->x() + b[0]->width()), b[2]->x() - (b[1]->x() + b[1]->width()), 1)
         << "equal gaps between neighbours";
     scene().saveScreenshot(QStringLiteral("profile_band"));
+    // Each badge's symbol (star, briefcase) shows the band through it, a full ring too.
+    const QImage shot = scene().grab();
+    for (const auto& badge : b) {
+        const QRectF drawn = badge->bounds(nullptr);
+        const double unit = drawn.width() / 220; // the badge art is 220 units wide
+        const QColor symbol = shot.pixelColor(int(drawn.left() + 110 * unit), int(drawn.top() + 48 * unit));
+        EXPECT_LT(symbol.green(), 200) << badge->name.toStdString() << " shows no symbol";
+    }
 
     band->buttons()[2]->triggerTouch();
     frames(20);
@@ -217,6 +225,14 @@ TEST_F(ProfileScreen, SettingsTakeEffectAtOnceAndHelpOverlaysTellTheServer)
     const QJsonObject saved = app_test::AppTest::fileObject(QStringLiteral("profiles/user.json"));
     EXPECT_FALSE(
         saved.value(QStringLiteral("settings")).toObject().value(QStringLiteral("sound")).toBool(true));
+
+    // Swiping the body with a finger that lands on a box changes no setting.
+    const auto box = settings->boxes()[1];
+    const QPointF on = box->localToGlobal(QPointF(box->width() / 4, box->height() / 2));
+    scene().drag(on, on + QPointF(250, 0), 8);
+    frames(30);
+    EXPECT_EQ(body->category(), ProfileContentComponent::SURVEYS) << "the swipe went through";
+    EXPECT_FALSE(member->settings.notifications);
 }
 
 TEST_F(ProfileScreen, WithoutTheAppsMemberRecordEveryBoxIsTickedAndTogglingChangesNothing)

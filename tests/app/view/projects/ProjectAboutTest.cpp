@@ -222,8 +222,9 @@ TEST_F(ProjectAbout, TheSurveyAnswerLeadsByTheStatus)
         const char* status;
         const char* title;
     };
+    // An application still waiting reads as right as one let in.
     for (const Row& row : {Row{"new", "Survey not finished"}, Row{"screenOut", "Not this time"},
-             Row{"started", "You're in!"}}) {
+             Row{"impending", "Thanks for applying!"}, Row{"started", "Thanks for applying!"}}) {
         p->status = QString::fromLatin1(row.status);
         ProjectDashboardAbout::answerSurvey(p);
         const auto shown = dialogs.top();

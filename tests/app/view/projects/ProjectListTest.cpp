@@ -271,6 +271,61 @@ TEST_F(ProjectList, ATapOpensTheDashboardAfterBothFlowsAndAFailureOrRefusalLeave
     EXPECT_EQ(dashboard->current_tab, 1);
 }
 
+TEST_F(ProjectList, WhenThePointsFlowIsRefusedTheCardIsReadyAgain)
+{
+    hold(ProjectStatus::STARTED, 1);
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    // Only the missions flow starts; the points flow that follows it is refused.
+    RecordedFlow missions(ServiceFlowMap::GET_MISSION_LIST);
+    auto list = openList(vo);
+    ASSERT_EQ(list->cards().size(), 1u);
+    const auto card = list->cards().front();
+    tapCard(card);
+    settle();
+    ASSERT_EQ(missions.count(), 1);
+    EXPECT_TRUE(card->isDisabled());
+    missions.answer();
+    EXPECT_FALSE(card->isDisabled());
+    EXPECT_FALSE(card->highlight()->visible());
+    EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("ProjectListScreen"));
+}
+
+TEST_F(ProjectList, ADividerLiesOneGapBelowEachCardAndTheNextCardOneGapBelowIt)
+{
+    hold(ProjectStatus::STARTED, 2);
+    projects->getProjectById("1")->image_url = QStringLiteral("https://img.example/1.jpg");
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    auto list = openList(vo);
+    ASSERT_EQ(list->cards().size(), 2u);
+    std::vector<Ref<platform::DisplayObject>> dividers;
+    for (const auto& child : list->children())
+        if (child->name == ProjectListComponent::DIVIDER)
+            dividers.push_back(child);
+    ASSERT_EQ(dividers.size(), 2u);
+    const auto& first = *list->cards().at(0);
+    const auto& second = *list->cards().at(1);
+    const double gap = first.y(); // the spacer above the first card
+    const double strip = std::ceil(6 * chrome::fontScale());
+    EXPECT_NEAR(dividers.at(0)->y() - (first.y() + first.cardRect().bottom()), gap, 0.5)
+        << "the highlight behind a card adds nothing below it";
+    EXPECT_NEAR(second.y() - (dividers.at(0)->y() + strip), gap, 0.5);
+    EXPECT_GT(first.highlight()->height(), first.cardRect().height()) << "it still reaches a gap beyond";
+}
+
+TEST_F(ProjectList, TheDescriptionIsReadAsMarkup)
+{
+    hold(ProjectStatus::STARTED, 1);
+    projects->getProjectById("1")->description = QStringLiteral("<p><b>Brew</b> &amp; share</p>");
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    auto list = openList(vo);
+    ASSERT_EQ(list->cards().size(), 1u);
+    EXPECT_EQ(list->cards().front()->drawn().description.trimmed(), QStringLiteral("Brew & share"));
+    EXPECT_TRUE(scene().shows(QStringLiteral("Brew & share")));
+}
+
 TEST_F(ProjectList, AnEmptyCategoryLooksRight)
 {
     auto vo = make<ValueObject>();

@@ -1,0 +1,150 @@
+#include "app/view/help/InfoComponent.h"
+
+#include "app/controllers/AppStores.h"
+#include "app/view/help/HelpListComponent.h"
+#include "framework/animation/BTween.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/controllers/ui/SwipeScrollControl.h"
+#include "framework/utils/OutsideLinks.h"
+
+using namespace platform;
+
+InfoComponent::InfoComponent(const QJsonObject& values)
+    : SwipeComponent(values)
+{ }
+
+void InfoComponent::construct()
+{
+    SwipeComponent::construct();
+    if (const auto& vo = value_object()) {
+        const auto shown = CategoryChangeEvent::categoryOf(*vo);
+        category_ = shown && *shown >= HELP && *shown <= TOURS ? *shown : HELP;
+        vo->addEventListener(CategoryChangeEvent::CHANGE,
+            guarded(this, [this](const CategoryChangeEvent& e) { onCategoryChange(e.category); }));
+    }
+    writeBack();
+    show();
+}
+
+int InfoComponent::fallbackFrom(int asking, int last)
+{
+    return last == TERMS || last == asking || last < HELP || last > TOURS ? HELP : last;
+}
+
+void InfoComponent::writeBack()
+{
+    const auto& vo = value_object();
+    if (!vo)
+        return;
+    CategoryChangeEvent::setCategory(*vo, category_);
+    vo->set(LAST_CATEGORY, last_category_);
+}
+
+void InfoComponent::onCategoryChange(int category)
+{
+    SwipeScrollControl::disableAll();
+    last_category_ = category_;
+    category_ = category >= HELP && category <= TOURS ? category : HELP;
+    writeBack();
+    show();
+    BTween::callOnNextFrame(detached([] { SwipeScrollControl::enableAll(); }));
+}
+
+void InfoComponent::show()
+{
+    removeChildren();
+    content_.reset();
+    scrollToTop();
+    switch (category_) {
+    case HELP:
+        content_ = make<HelpListComponent>();
+        break;
+    case CONTACT:
+        // Without values: the signed-in form, with its own send button.
+        content_ = CustomComponent::createInGroup(CONTACT_FORM, {}, {}, nullptr);
+        break;
+    case TERMS:
+        openTerms();
+        break;
+    case TOURS:
+        content_ = CustomComponent::createInGroup(ONBOARDING_LIST, values(), {}, value_object());
+        break;
+    default:
+        break;
+    }
+    if (content_) {
+        addChild(content_);
+        if (disabled_)
+            content_->disable();
+    }
+    updateTapArea();
+}
+
+void InfoComponent::openTerms()
+{
+    const auto presets = AppStores::presetController();
+    const QString terms = presets ? OutsideLinks::clean(presets->terms_url) : QString();
+    const auto manager = screen_manager();
+    const int back = fallbackFrom(TERMS, last_category_);
+    if (!terms.isEmpty() && OutsideLinks::destinationOf(terms) == LinkDestination::WebView && manager
+        && manager->addWebView(
+            terms, guarded(this, [this] { returnTo(fallbackFrom(TERMS, last_category_)); })))
+        return;
+    // No page to show: the body goes back at once rather than stand empty.
+    BTween::callOnNextFrame(guarded(this, [this, back] { returnTo(back); }));
+}
+
+void InfoComponent::returnTo(int category)
+{
+    const auto& vo = value_object();
+    if (!vo) {
+        onCategoryChange(category);
+        return;
+    }
+    CategoryChangeEvent::setCategory(*vo, category);
+    vo->dispatchEvent(CategoryChangeEvent(category));
+}
+
+void InfoComponent::scrollToTop()
+{
+    if (const auto holder = parent())
+        holder->setY(0);
+}
+
+void InfoComponent::onSwipe(int dir)
+{
+    const int target = category_ - dir;
+    if (target < HELP || target > TOURS)
+        return;
+    disableSwipe();
+    swipeOut(dir * stage_width(), guarded(this, [this, dir, target] {
+        setX(-dir * stage_width());
+        enableSwipe();
+        returnTo(target);
+    }));
+}
+
+void InfoComponent::disable()
+{
+    SwipeComponent::disable();
+    disabled_ = true;
+    for (const auto& child : children())
+        if (const auto component = std::dynamic_pointer_cast<CustomComponent>(child))
+            component->disable();
+}
+
+void InfoComponent::enable()
+{
+    SwipeComponent::enable();
+    disabled_ = false;
+    for (const auto& child : children())
+        if (const auto component = std::dynamic_pointer_cast<CustomComponent>(child))
+            component->enable();
+}
+
+void InfoComponent::removeHandler()
+{
+    SwipeComponent::removeHandler();
+    if (const auto& vo = value_object())
+        vo->removeEventListener(CategoryChangeEvent::CHANGE, this);
+}
