@@ -101,8 +101,10 @@ void ProjectMessageList::buildRows()
 
         const double dateRight = date->bounds().right();
         heading->setText(message->subject);
-        // The message is styled text: the row shows its words, on two lines at most.
-        body->setHtmlText(QString(message->body).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        // The message is styled text in paragraphs: the row shows its words in one run, on two
+        // lines at most, its breaks and paragraphs as spaces.
+        body->setHtmlText(message->body);
+        body->setText(body->text().simplified());
         date->setText(message->getDateText());
         for (const auto& field : {heading, body, date})
             fontScaled(*field);

@@ -299,6 +299,13 @@ TEST_F(DashboardLists, AMessageRowShowsItsStateAndTheStartOfTheText)
     EXPECT_TRUE(shown->drawn()[1].body.endsWith("..."));
     EXPECT_LT(shown->drawn()[1].body.size(), kLongText.size());
     EXPECT_EQ(shown->drawn()[0].date, list[0]->getDateText());
+    shown->removeFromParent();
+
+    // Paragraphs run on as one text, as line breaks do.
+    auto paragraphs = messages(1);
+    paragraphs[0]->body = QStringLiteral("<p>Hi Maya,</p><p>Your beans &amp; mug are on their way.</p>");
+    EXPECT_EQ(messageList(paragraphs)->drawn().front().body,
+        QStringLiteral("Hi Maya, Your beans & mug are on their way."));
 }
 
 TEST_F(DashboardLists, AMessageOpensOnTheScreenOfWhereItWasTapped)
