@@ -16,16 +16,25 @@
 #include "app/data/AchievementData.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMissionData.h"
+#include "app/data/SocialShareMissionComponentData.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/LoginScreen.h"
 #include "app/view/missions/AchievementUI.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/missions/MissionComponentClassesC.h"
 #include "app/view/missions/MissionReviewComponent.h"
+#include "app/view/missions/NetworkPostMissionComponents.h"
+#include "app/view/missions/ShareQuotaMissionComponent.h"
+#include "app/view/missions/SocialShareMissionComponent.h"
+#include "app/view/moments/MomentOverlay.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/components/OrvelButton.h"
+#include "framework/extension/CameraRollExtendedBridge.h"
+#include "framework/extension/ShareBridge.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/LocalFileUtils.h"
+#include "platform/native/AppLifecycle.h"
 
 using namespace mission_test;
 using platform::Ref;
@@ -89,13 +98,16 @@ protected:
     }
 
     Ref<ProjectData> project() const { return projects->getProjectById(QStringLiteral("101")); }
-    Ref<ProjectMissionData> mission() const { return project()->getMissionByID(QStringLiteral("1002")); }
+    Ref<ProjectMissionData> mission(const QString& id = QStringLiteral("1002")) const
+    {
+        return project()->getMissionByID(id);
+    }
 
     // The mission screen as the mission list opens it.
-    Ref<MissionReviewComponent> openMission()
+    Ref<MissionReviewComponent> openMission(const QString& id = QStringLiteral("1002"))
     {
         auto vo = platform::make<ValueObject>();
-        vo->set(QStringLiteral("mission_data"), mission());
+        vo->set(QStringLiteral("mission_data"), mission(id));
         vo->set(QStringLiteral("project_data"), project());
         screens().addScreenByName(QStringLiteral("MissionScreen"), QStringList{QStringLiteral("none")}, vo);
         EXPECT_TRUE(settle());
@@ -160,6 +172,47 @@ protected:
         ASSERT_TRUE(LocalFileUtils::saveBytes(videos->path() + "0_video.mp4", videoBytes));
         view<StandInFiles>(0)->filesChanged();
         view<StandInFiles>(1)->filesChanged();
+    }
+
+    // The moment viewer open over the screen, or null.
+    static Ref<MomentOverlay> viewer(const platform::Container& where)
+    {
+        for (const auto& child : where.children()) {
+            if (auto found = std::dynamic_pointer_cast<MomentOverlay>(child))
+                return found;
+            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
+                if (auto found = viewer(*box))
+                    return found;
+        }
+        return nullptr;
+    }
+    Ref<MomentOverlay> viewer() const { return viewer(scene().root()); }
+
+    // Shares the shown mission picture to Instagram from the viewer's tray and waits for the
+    // celebration to pass.
+    void shareShownToInstagram(platform::ScriptedExtensions& device)
+    {
+        const auto open = viewer();
+        ASSERT_TRUE(open);
+        const int before = int(device.share->shared.size());
+        open->requestInstagramShare();
+        ASSERT_TRUE(until([&] {
+            if (const auto a = alert())
+                closeAlert(0);
+            return int(device.share->shared.size()) > before;
+        }));
+        const auto recorded = [&] {
+            int n = 0;
+            for (const auto& r : server.requests())
+                n += r.apiPath.rfind("missions/1003/instagram-share/", 0) == 0 && r.method != "GET"
+                    && r.status == 200;
+            return n;
+        };
+        const int sharedBefore = recorded();
+        device.share->shareClosed.emit();
+        ASSERT_TRUE(until([&] { return recorded() > sharedBefore; }, 900)) << "the server counts the share";
+        ASSERT_TRUE(idle());
+        scene().stepFrames(200);
     }
 
     std::vector<QByteArray> photoBytes;
@@ -283,4 +336,111 @@ TEST_F(MissionJourney, APhotoMissionOpensWithItsOwnViewsUnderItsHead)
     EXPECT_TRUE(body()->submit_button());
     EXPECT_TRUE(scene().shows("Picnic photo"));
     scene().saveScreenshot(QStringLiteral("mission_journey_photo_mission"));
+}
+
+TEST_F(MissionJourney, TheSocialViewsAnswerOnTheServerAndTheSubmissionSendsEachOfThem)
+{
+    // The app's own social views, not the stand-ins.
+    registerSocialComponentClasses();
+    auto* device = platform::DeviceExtensions::instance().scripted();
+    ASSERT_TRUE(device);
+    device->share->installed << ShareBridge::instagram().androidPackage
+                             << ShareBridge::instagram().iosAddress;
+    // The bridges may still hold the extensions of an earlier start of the app.
+    ShareBridge::reset();
+    ShareBridge::init();
+    CameraRollExtendedBridge::reset();
+    CameraRollExtendedBridge::init();
+    ASSERT_TRUE(openMission(QStringLiteral("1003")));
+    scene().stepFrames(40);
+    scene().saveScreenshot(QStringLiteral("mission_journey_social_open"));
+    const auto share = view<SocialShareMissionComponent>(0);
+    const auto quota = view<ShareQuotaMissionComponent>(1);
+    const auto facebook = view<FacebookMissionComponent>(2);
+    const auto instagram = view<InstagramMissionComponent>(3);
+    ASSERT_TRUE(share && quota && facebook && instagram);
+    server.clearRequests();
+
+    // Too few shares: the required social share holds the submission back.
+    tapSubmit();
+    ASSERT_FALSE(awaitAlert().isEmpty());
+    closeAlert();
+    EXPECT_TRUE(server.requestsTo("missions/1003/status", "PUT").empty());
+
+    quota->button(ShareQuotaMissionComponent::ACTION_REFRESH)->triggerTouch();
+    ASSERT_TRUE(idle());
+    EXPECT_FALSE(server.requestsTo("projects/101/shares", "GET").empty());
+
+    facebook->visit_button()->triggerTouch();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(facebook->validated());
+
+    // Off to Instagram and back: the server finds the post.
+    instagram->visit_button()->triggerTouch();
+    ASSERT_TRUE(until([&] { return instagram->waitingForReturn(); }));
+    platform::AppLifecycle::instance().activated.emit();
+    ASSERT_TRUE(until([&] { return instagram->validated(); }));
+    ASSERT_TRUE(idle());
+
+    const auto saved = [&](const char* component, const char* value) {
+        const auto puts = server.requestsTo("missions/1003", "PUT");
+        return std::any_of(puts.begin(), puts.end(), [&](const auto& r) {
+            return r.status == 200 && r.field("component_id") == component && r.field("value") == value;
+        });
+    };
+    EXPECT_TRUE(saved("23", "true")) << "the Facebook tick is saved as it is given";
+    EXPECT_TRUE(saved("24", "true")) << "so is the Instagram post found";
+
+    // The member's own photo for Instagram: the viewer opens on it once it is up.
+    const auto add = [&] {
+        for (const auto& child : share->children())
+            if (auto button = std::dynamic_pointer_cast<OrvelButton>(child);
+                button && button->action == SocialShareMissionComponent::ACTION_INSTAGRAM_ADD)
+                return button;
+        return Ref<OrvelButton>();
+    }();
+    ASSERT_TRUE(add);
+    add->triggerTouch();
+    ASSERT_TRUE(until([&] { return bool(alert()); }));
+    alert()->choose(1);
+    const platform::PickedAsset asset{platform::MediaKind::Image, QStringLiteral("gallery://cup")};
+    device->cameraRoll->selected.emit({asset});
+    QImage cup(800, 600, QImage::Format_RGB32);
+    cup.fill(QColor(0xC8, 0x8A, 0x4E));
+    device->cameraRoll->assetLoaded.emit(asset, cup, platform::ImageOrientation::Normal);
+    ASSERT_TRUE(until([&] { return bool(viewer()); }, 6000));
+    const auto uploads = server.requestsTo("missions/1003/media", "PUT");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads.front().field("network"), "instagram");
+    const auto shown = viewer()->currentMissionImage();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->user_uploaded) << "the viewer opens on the photo just added";
+    scene().stepFrames(30);
+    scene().saveScreenshot(QStringLiteral("mission_journey_social_viewer"));
+    shareShownToInstagram(*device);
+    ASSERT_FALSE(HasFatalFailure());
+    viewer()->closeButton()->triggerTouch();
+    ASSERT_TRUE(until([&] { return !viewer(); }));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(settle());
+
+    // And the mission's own Instagram picture: with it the shares reach the target.
+    const auto strip = share->strip(SocialNetworkType::INSTAGRAM);
+    ASSERT_TRUE(strip);
+    std::dynamic_pointer_cast<OrvelButton>(strip->childAt(strip->numChildren() - 1))->triggerTouch();
+    ASSERT_TRUE(until([&] { return bool(viewer()); }));
+    shareShownToInstagram(*device);
+    ASSERT_FALSE(HasFatalFailure());
+    viewer()->closeButton()->triggerTouch();
+    ASSERT_TRUE(until([&] { return share->validated(); }));
+    ASSERT_TRUE(idle());
+    ASSERT_TRUE(settle());
+    scene().stepFrames(30);
+    scene().saveScreenshot(QStringLiteral("mission_journey_social_answered"));
+
+    tapSubmit();
+    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }, 6000));
+    EXPECT_TRUE(saved("21", "true")) << "the submission sends the social share's targets met";
+    EXPECT_TRUE(saved("22", "false")) << "and the share quota's, met or not";
+    EXPECT_TRUE(mission(QStringLiteral("1003"))->complete());
 }

@@ -1,8 +1,9 @@
-// Sharing a moment against the stand-in server: the demo member signs in, opens one of the
-// sample project's moments and shares it to Facebook through the web dialog and then to
-// Instagram, with points, the celebration and, for the share that reaches the project's
-// target, the confetti; an Instagram post the server cannot find, a lapsed Facebook
-// connection, and the session running out in the middle of a share.
+// Sharing a moment against the stand-in server: the demo member signs in, opens the sample
+// project's dashboard, taps a moment of its bar and, in the moment viewer, shares it to
+// Facebook through the web dialog and then to Instagram, with points, the celebration and,
+// for the share that reaches the project's target, the confetti; an Instagram post the
+// server cannot find, a lapsed Facebook connection, and the session running out in the
+// middle of a share.
 #include <httplib.h>
 
 #include <QUrl>
@@ -12,21 +13,26 @@
 #include "AppJourney.h"
 #include "DemoServer.h"
 #include "app/controllers/ProjectController.h"
+#include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMomentData.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/MomentServices.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/LoginScreen.h"
+#include "app/view/chrome/ThumbnailGrid.h"
 #include "app/view/chrome/WebViewFullScreen.h"
+#include "app/view/moments/MomentOverlay.h"
 #include "app/view/moments/MomentOverlayShareTray.h"
 #include "app/view/moments/MomentShareFlows.h"
+#include "app/view/moments/ProjectMomentsBar.h"
 #include "app/view/moments/ShareFail.h"
 #include "app/view/moments/ShareSuccess.h"
 #include "framework/animation/OrvelParticles.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayItem.h"
 #include "framework/display/components/OrvelButton.h"
+#include "framework/extension/FacebookAPIBridge.h"
 #include "framework/extension/ShareBridge.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/ImageLoader.h"
@@ -43,53 +49,6 @@ namespace {
 
 const QString kProject = QStringLiteral("101");
 
-// The moment viewer as far as its shares go: the photo's project and the photo, a dark
-// page, the real share tray along the bottom and the real share flows.
-class ViewerStandIn : public DisplayItem, public MomentShareHost
-{
-public:
-    ViewerStandIn(Ref<ProjectData> pd, Ref<ProjectMomentData> shown)
-        : pd(std::move(pd))
-        , shown(std::move(shown))
-    { }
-    void construct() override
-    {
-        DisplayItem::construct();
-        addChild(platform::make<platform::Quad>(stage_width(), stage_height(), 0x272732));
-        flows = platform::make<MomentShareFlows>(*this);
-        tray = addChild(platform::make<MomentOverlayShareTray>(shown, platform::Action(),
-            guarded(this, [this] { flows->requestFacebookShare(); }),
-            guarded(this, [this] { flows->requestInstagramShare(); })));
-        tray->setY(stage_height() - tray->height());
-    }
-    Ref<ProjectData> shareProject() const override { return pd; }
-    QString shareContext() const override { return MomentOverlayContext::MOMENTS_GALLERY; }
-    Ref<ProjectMomentData> shownMoment() const override { return shown; }
-    Ref<SocialShareMissionImageData> currentMissionImage() const override { return nullptr; }
-    Ref<platform::Container> shareLayer() override { return self<ViewerStandIn>(); }
-    void refreshShareTray() override { tray->refresh(); }
-    void markForRefresh() override { refresh = true; }
-    void closeAfterShare() override
-    {
-        ++closes;
-        removeFromParent();
-    }
-    void closeInstead(platform::Action onClosed) override
-    {
-        ++closes;
-        removeFromParent();
-        if (onClosed)
-            onClosed();
-    }
-
-    Ref<ProjectData> pd;
-    Ref<ProjectMomentData> shown;
-    Ref<MomentShareFlows> flows;
-    Ref<MomentOverlayShareTray> tray;
-    bool refresh = false;
-    int closes = 0;
-};
-
 class MomentShareJourney : public journeys::AppJourney
 {
 protected:
@@ -102,6 +61,13 @@ protected:
         ASSERT_TRUE(device);
         device->facebook->setWebDialogHost(QString::fromStdString(server.baseUrl()));
         share = device->share.get();
+    }
+    void TearDown() override
+    {
+        // The bridges outlive the app; the next journey's app binds them to its own device.
+        ShareBridge::reset();
+        FacebookAPIBridge::reset();
+        AppJourney::TearDown();
     }
 
     void signIn()
@@ -119,23 +85,69 @@ protected:
         ASSERT_TRUE(settle());
         pd = projects->getProjectById(kProject);
         ASSERT_TRUE(pd);
-        bool loaded = false;
-        ServiceFlow::executeFlow(ServiceFlowMap::GET_ALL_MOMENTS, platform::detached([&] { loaded = true; }),
-            platform::detached([&] { loaded = true; }),
-            BuildArguments::of(kProject, ProjectMomentFilterType::TOP));
-        ASSERT_TRUE(until([&] { return loaded; }));
-        ASSERT_TRUE(pd->moments && !pd->moments->isEmpty()) << "the sample project has moments";
+        openDashboard();
     }
 
-    // A moment of the gallery that has not been shared yet, shown in the viewer.
-    Ref<ViewerStandIn> view(int index = 0)
+    template <class T> static Ref<T> find(const platform::Container& where)
     {
-        const auto moment = pd->moments->at(index);
-        auto viewer = platform::make<ViewerStandIn>(pd, moment);
-        screens().getApplicationContainer()->addChild(viewer);
-        scene().stepFrames(2);
-        return viewer;
+        for (const auto& child : where.children()) {
+            if (auto found = std::dynamic_pointer_cast<T>(child))
+                return found;
+            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
+                if (auto found = find<T>(*box))
+                    return found;
+        }
+        return nullptr;
     }
+    Ref<ProjectMomentsBar> bar() const
+    {
+        const auto view = currentView();
+        return view ? find<ProjectMomentsBar>(*view) : nullptr;
+    }
+    // The bar of the dashboard shown, once all its thumbnails are in.
+    bool barReady(const Ref<ProjectMomentsBar>& other = nullptr) const
+    {
+        const auto b = bar();
+        return currentScreen() == QStringLiteral("ProjectDashboardScreen") && b && b != other
+            && b->rebuilds() > 0 && !b->batch()->running();
+    }
+    void openDashboard()
+    {
+        auto vo = platform::make<ProjectDashboardScreenVO>();
+        vo->project_id = kProject;
+        screens().addScreenByName(QStringLiteral("ProjectDashboardScreen"), std::nullopt, vo);
+        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectDashboardScreen"); }));
+        ASSERT_TRUE(settle());
+        ASSERT_TRUE(until([&] { return barReady(); }));
+        ASSERT_TRUE(pd->moments_bar && !pd->moments_bar->isEmpty()) << "the sample project has moments";
+        scene().stepFrames(12);
+    }
+
+    // The viewer that a tap on the bar's thumbnail of that moment opens, with its photo in.
+    Ref<MomentOverlay> view(const QString& momentId)
+    {
+        const auto b = bar();
+        EXPECT_TRUE(b);
+        if (!b)
+            return nullptr;
+        for (const auto& thumb : b->thumbButtons()) {
+            const int index = std::any_cast<int>(thumb->properties.value(ProjectMomentsBar::INDEX));
+            if (pd->moments_bar->at(index)->id != momentId)
+                continue;
+            scene().tap(*thumb);
+            Ref<MomentOverlay> viewer;
+            EXPECT_TRUE(until([&] {
+                viewer = std::dynamic_pointer_cast<MomentOverlay>(screens().getCurrentUIOverlay());
+                return viewer && viewer->moment();
+            }));
+            scene().stepFrames(12);
+            return viewer;
+        }
+        ADD_FAILURE() << "no thumbnail of moment " << momentId.toStdString();
+        return nullptr;
+    }
+    Ref<MomentOverlay> view(int index = 0) { return view(pd->moments_bar->at(index)->id); }
+    std::size_t missionLists() const { return server.requestsTo("missions", "GET").size(); }
 
     Ref<WebViewFullScreen> webDialog() const
     {
@@ -191,11 +203,15 @@ TEST_F(MomentShareJourney, TheMemberSharesAMomentToFacebookThroughTheWebDialogAn
     pd->share_data->facebook = pd->share_target->facebook - 1;
     pd->share_data->instagram = pd->share_target->instagram;
     auto viewer = view();
-    const auto moment = viewer->shown;
+    ASSERT_TRUE(viewer);
+    EXPECT_EQ(viewer->context(), QStringLiteral("momentsBar"));
+    const auto moment = viewer->pmd();
+    const QString id = moment->id;
     const int offered = MomentShareFlows::facebookPoints(*moment);
     ASSERT_GT(offered, 0);
+    scene().saveScreenshot(QStringLiteral("journey_share_viewer"));
 
-    scene().tap(*viewer->tray->facebook_button());
+    scene().tap(*viewer->share_tray()->facebook_button());
     ASSERT_TRUE(until([&] { return webDialog() && webDialog()->nativeView(); }));
     const auto web = webDialog();
     const QUrl redirect = postInDialog(web->url());
@@ -212,17 +228,23 @@ TEST_F(MomentShareJourney, TheMemberSharesAMomentToFacebookThroughTheWebDialogAn
     EXPECT_EQ(success->points, offered);
     scene().stepFrames(150);
     scene().saveScreenshot(QStringLiteral("journey_share_facebook_celebration"));
-    ASSERT_TRUE(until([&] { return viewer->closes == 1; }, 600));
+    // The viewer closes, and the dashboard reloads with fresh missions and points.
+    const std::size_t lists = missionLists();
+    const auto oldBar = bar();
+    ASSERT_TRUE(until([&] { return !viewer->parent(); }, 600));
     EXPECT_GT(moment->share_points->facebook, 0) << "the shared moment earned its points";
-    EXPECT_TRUE(viewer->refresh);
-    EXPECT_TRUE(server.waitForRequest(
-        "projects/101/moments/" + moment->id.toStdString() + "/facebook-share", "POST"));
+    EXPECT_TRUE(viewer->refresh_feed_flag);
+    EXPECT_TRUE(
+        server.waitForRequest("projects/101/moments/" + id.toStdString() + "/facebook-share", "POST"));
+    ASSERT_TRUE(until([&] { return missionLists() > lists && barReady(oldBar); }));
+    ASSERT_TRUE(settle());
 
-    // Instagram, from a viewer opened again on the same moment.
+    // Instagram, from the new bar's thumbnail of the same moment.
     share->installed << ShareBridge::instagram().iosAddress << ShareBridge::instagram().androidPackage;
-    viewer = view();
-    EXPECT_TRUE(viewer->tray->ticked(QStringLiteral("facebook")));
-    scene().tap(*viewer->tray->instagram_button());
+    viewer = view(id);
+    ASSERT_TRUE(viewer);
+    EXPECT_TRUE(viewer->share_tray()->ticked(QStringLiteral("facebook"))) << "the server counts the share";
+    scene().tap(*viewer->share_tray()->instagram_button());
     ASSERT_TRUE(until([&] { return alert() && alert()->alert.title == QStringLiteral("Choose Instagram"); }));
     EXPECT_TRUE(platform::Clipboard::text().startsWith(QLatin1Char('#')));
     closeAlert(0);
@@ -230,9 +252,11 @@ TEST_F(MomentShareJourney, TheMemberSharesAMomentToFacebookThroughTheWebDialogAn
     share->shareClosed.emit();
     ASSERT_TRUE(until([&] { return childOf<ShareSuccess>(*viewer) != nullptr; }));
     ASSERT_TRUE(until([&] { return !childOf<ShareSuccess>(*viewer); }, 600));
-    EXPECT_GT(moment->share_points->instagram, 0);
-    EXPECT_TRUE(viewer->tray->ticked(QStringLiteral("instagram")));
-    EXPECT_EQ(viewer->closes, 0) << "the viewer stays open after Instagram";
+    EXPECT_GT(viewer->pmd()->share_points->instagram, 0);
+    EXPECT_TRUE(viewer->share_tray()->ticked(QStringLiteral("instagram")));
+    EXPECT_TRUE(viewer->parent()) << "the viewer stays open after Instagram";
+    scene().stepFrames(12);
+    scene().saveScreenshot(QStringLiteral("journey_share_viewer_shared"));
 }
 
 TEST_F(MomentShareJourney, APostNotFoundOffersReconnectAndALapsedConnectionLeadsThereToo)
@@ -248,7 +272,8 @@ TEST_F(MomentShareJourney, APostNotFoundOffersReconnectAndALapsedConnectionLeads
     server.addFault(notFound);
 
     auto viewer = view();
-    scene().tap(*viewer->tray->instagram_button());
+    ASSERT_TRUE(viewer);
+    scene().tap(*viewer->share_tray()->instagram_button());
     answerAlert(QStringLiteral("Choose Instagram"));
     ASSERT_TRUE(until([&] { return !share->shared.isEmpty(); }));
     share->shareClosed.emit();
@@ -257,10 +282,16 @@ TEST_F(MomentShareJourney, APostNotFoundOffersReconnectAndALapsedConnectionLeads
     scene().stepFrames(20);
     EXPECT_TRUE(scene().shows(ShareFail::bodyText(2)));
     scene().saveScreenshot(QStringLiteral("journey_share_instagram_not_found"));
+    // Reconnect: the viewer closes for the member's connections, and the bar, whose viewer
+    // it was, does not reload the dashboard over them.
+    std::size_t lists = missionLists();
     ASSERT_TRUE(tap(ShareFail::RECONNECT_LABEL));
-    ASSERT_TRUE(until([&] { return viewer->closes == 1; }));
+    ASSERT_TRUE(until([&] { return !viewer->parent(); }));
     EXPECT_TRUE(until([&] { return askedFor(QStringLiteral("SocialConnectorsScreen")); }));
+    scene().stepFrames(60);
+    EXPECT_EQ(missionLists(), lists) << "the opener's close callback is not called";
 
+    // Back on the dashboard, a lapsed Facebook connection leads there too.
     server.clearFaults();
     quillory::demo::Fault lapsed;
     lapsed.kind = quillory::demo::Fault::Kind::Rubbish;
@@ -268,10 +299,20 @@ TEST_F(MomentShareJourney, APostNotFoundOffersReconnectAndALapsedConnectionLeads
     lapsed.pathRegex = "projects/101/moments/[^/]+/facebook-share";
     lapsed.body = R"({"token_valid": false, "url": "https://quillory.example/pages/moment"})";
     server.addFault(lapsed);
+    if (currentScreen() != QStringLiteral("ProjectDashboardScreen")) {
+        screens().addLastScreen();
+        ASSERT_TRUE(until([&] { return barReady(); }));
+        ASSERT_TRUE(settle());
+    }
     viewer = view(1);
-    scene().tap(*viewer->tray->facebook_button());
+    ASSERT_TRUE(viewer);
+    lists = missionLists();
+    scene().tap(*viewer->share_tray()->facebook_button());
     answerAlert(QStringLiteral("Facebook Connect"));
-    EXPECT_EQ(viewer->closes, 1);
+    ASSERT_TRUE(until([&] { return !viewer->parent(); }));
+    EXPECT_TRUE(until([&] { return askedFor(QStringLiteral("SocialConnectorsScreen")); }));
+    scene().stepFrames(60);
+    EXPECT_EQ(missionLists(), lists);
     EXPECT_FALSE(webDialog());
 }
 
@@ -286,16 +327,21 @@ TEST_F(MomentShareJourney, ASessionThatEndsInTheMiddleOfAShareLeadsToTheLoginScr
     server.addFault(expired);
 
     auto viewer = view();
-    const auto moment = viewer->shown;
-    scene().tap(*viewer->tray->facebook_button());
+    ASSERT_TRUE(viewer);
+    const auto moment = viewer->pmd();
+    scene().tap(*viewer->share_tray()->facebook_button());
     ASSERT_TRUE(until([&] { return webDialog() && webDialog()->nativeView(); }));
     const auto web = webDialog();
     web->nativeView()->locationChanged.emit(postInDialog(web->url()));
     ASSERT_TRUE(until([&] { return alert() != nullptr; }));
+    const std::size_t lists = missionLists();
     closeAlert(0);
     ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
+    ASSERT_TRUE(settle());
     EXPECT_FALSE(childOf<ShareSuccess>(*viewer)) << "no share step runs after the session ended";
+    EXPECT_FALSE(viewer->parent()) << "nothing of the viewer lies over the login screen";
     EXPECT_EQ(moment->share_points->facebook, 0);
-    EXPECT_EQ(viewer->closes, 0);
+    EXPECT_EQ(missionLists(), lists) << "nor does the bar reload the dashboard behind it";
+    EXPECT_FALSE(alert()) << "no second session alert";
     EXPECT_TRUE(dialogs->toasts.isEmpty()) << "no Whoops either";
 }

@@ -152,6 +152,7 @@ TEST_F(MomentsJourney, AnAddedPhotoOpensInTheViewerAndIsPagedPinchedAndDeleted)
     scene().stepFrames(12);
     EXPECT_GT(shown->moment()->scaleX(), shown->baseScale());
     EXPECT_FALSE(shown->rightArrow()->visible());
+    scene().saveScreenshot(QStringLiteral("moment_viewer_zoomed"));
     scene().pinch(middle, 220, 40);
     scene().stepFrames(12);
     EXPECT_NEAR(shown->moment()->scaleX(), shown->baseScale(), 1e-6);

@@ -13,6 +13,7 @@
 #include "app/view/missions/MissionClasses.h"
 #include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/MissionComponentClassesB.h"
+#include "app/view/missions/MissionComponentClassesC.h"
 #include "app/view/moments/MomentClasses.h"
 #include "app/view/moments/ShareClasses.h"
 #include "app/view/profile/ProfileClasses.h"
@@ -34,6 +35,7 @@ void registerAppClasses()
     registerAnswerComponentClasses();
     registerMessageClasses();
     registerMediaComponentClasses();
+    registerSocialComponentClasses();
     registerMissionClasses();
     registerProfileClasses();
     registerHelpClasses();

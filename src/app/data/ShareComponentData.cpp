@@ -4,6 +4,7 @@
 #include "app/data/MissionStatus.h"
 #include "app/data/ProjectMissionData.h"
 #include "app/data/QuilloryUserData.h"
+#include "framework/utils/OutsideLinks.h"
 #include "platform/base/Loose.h"
 
 using namespace platform;
@@ -42,7 +43,10 @@ void FacebookMissionComponentData::importFields(const QJsonObject& attributes, c
 {
     heading = attribute(attributes, "label");
     body = attribute(attributes, "body");
-    url = attribute(attributes, "url");
+    // The post links to the address only when it is a web address; anything else goes nowhere.
+    const QString link = attribute(attributes, "url");
+    url = OutsideLinks::destinationOf(link) == LinkDestination::WebView ? OutsideLinks::clean(link)
+                                                                        : QString();
     const auto owner = mission();
     // Once the mission is over a post only counts while the account it went to is still
     // connected.

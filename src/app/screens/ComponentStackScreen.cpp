@@ -34,6 +34,13 @@ ComponentStackScreen::ComponentStackScreen(int manifest_id, const ComponentStack
     , rules_(rules)
 { }
 
+double ComponentStackScreen::topGutter() const
+{
+    const auto& globals = OrvelGlobals::instance;
+    const double gutter = globals && globals->layout ? globals->layout->gutter_top : 0;
+    return std::isfinite(gutter) ? getScaled(gutter) : 0;
+}
+
 double ComponentStackScreen::verticalSpacing() const
 {
     const auto& globals = OrvelGlobals::instance;
@@ -72,6 +79,7 @@ void ComponentStackScreen::build()
     }
     placeFooter();
     afterBuild();
+    clipBodyToViewport();
 
     if (rules_.scrolls == ComponentStackRules::Scrolls::Always)
         startScrolling();
@@ -93,6 +101,10 @@ void ComponentStackScreen::placeCanvas()
     canvas_->setMask(std::nullopt);
     if (!rules_.indentsBody)
         canvas_->setX(0);
+    // A content header joins the screen header: in the top gutter between them the
+    // scrolled body would show.
+    if (rules_.order != ComponentStackRules::Order::BodyFooterByHand)
+        canvas_->setY(canvas_->y() - topGutter());
     holder_ = canvas_->addChild(make<Container>());
     body_ = holder_->addChild(make<Container>());
     footer_ = addChild(make<Container>());
@@ -104,7 +116,8 @@ void ComponentStackScreen::addContentHeader()
     const double top = rules_.roundsContentHeaderTop ? std::floor(canvas_->y()) : canvas_->y();
     content_header_->setPosition(0, top);
     addComponents(kContentHeader, content_header_);
-    canvas_->setY(canvas_->y() + content_header_->height());
+    // The body meets the group's bottom edge, not the unrounded top's.
+    canvas_->setY(top + content_header_->height());
 }
 
 void ComponentStackScreen::addFooter()
@@ -161,6 +174,16 @@ double ComponentStackScreen::viewportHeight() const
         return 0;
     const double room = footer_->y() - canvas_->y();
     return rules_.spacingAboveFooter ? room - verticalSpacing() : room;
+}
+
+// The scrolled body is drawn (and hit) only within its room: never above it, under or beside
+// the fixed groups, nor below it over the footer. Sideways the clip spans the stage, so that
+// the scroll head beside an indented body stays visible.
+void ComponentStackScreen::clipBodyToViewport()
+{
+    if (!canvas_)
+        return;
+    canvas_->setMask(QRectF(-canvas_->x(), 0, stage_width(), std::max(0.0, viewportHeight())));
 }
 
 bool ComponentStackScreen::bodyIsTallerThanViewport() const
@@ -254,6 +277,7 @@ void ComponentStackScreen::clampBody()
 {
     const double room = viewportHeight();
     ssc_->viewPort.setHeight(room);
+    clipBodyToViewport();
     const double limit = room - body_->height() - ssc_->footer_padding;
     const bool elastic = rules_.clamp == ComponentStackRules::Clamp::ElasticPerPreset
         && platform::loose::truth(getPreset(QStringLiteral("scroll.elastic")));

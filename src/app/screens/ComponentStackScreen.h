@@ -102,6 +102,9 @@ protected:
     virtual bool buildsContent() const { return true; }
 
     double verticalSpacing() const;
+    double topGutter() const;
+    // Clips the canvas to the body's room as it stands now.
+    void clipBodyToViewport();
 
 private:
     void build();

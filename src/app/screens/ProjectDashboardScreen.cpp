@@ -78,4 +78,5 @@ void ProjectDashboardScreen::adjustComponents()
     canvas()->setY(header->y() + header->height());
     if (ssc())
         ssc()->viewPort.setHeight(viewportHeight());
+    clipBodyToViewport();
 }

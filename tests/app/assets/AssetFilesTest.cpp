@@ -1,8 +1,12 @@
 // The app's own data files stay readable as a whole: a JSON reader keeps only one of two
 // equal keys, so a manifest with a section written twice would lose one of them quietly;
-// the language file must stay well-formed.
+// the language file must stay well-formed; the art library keeps the first of two symbols of
+// one name, so every art file's name is its own.
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSet>
@@ -99,4 +103,22 @@ TEST(AssetFiles, TheLanguageFileIsWellFormed)
     QDomDocument document;
     QString error;
     EXPECT_TRUE(document.setContent(readAsset("lib/xml/lang_en.xml"), &error)) << error.toStdString();
+}
+
+TEST(AssetFiles, EachArtSymbolHasAFileNameOfItsOwn)
+{
+    QHash<QString, QString> seen;
+    QStringList clashes;
+    QDirIterator it(QStringLiteral(APP_ASSETS_DIR "/art"), {QStringLiteral("*.svg")}, QDir::Files,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QFileInfo(path).fileName();
+        if (seen.contains(name))
+            clashes << seen.value(name) + QStringLiteral(" and ") + path;
+        else
+            seen.insert(name, path);
+    }
+    EXPECT_GT(seen.size(), 50);
+    EXPECT_TRUE(clashes.isEmpty()) << clashes.join(QLatin1Char('\n')).toStdString();
 }

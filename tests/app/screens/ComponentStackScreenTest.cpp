@@ -254,15 +254,15 @@ TEST_F(ComponentStack, TheGroupsStackUnderTheHeaderAndTheFooterMeetsTheBottom)
     const auto view = open(QStringLiteral("ScrollableComponentScreen"),
         groups({block(40), block(30)}, {block(100), block(120)}, {block(60)}), vo);
     ASSERT_TRUE(view);
-    const double canvasTop = view->getCanvasArea().y();
+    const double headerBottom = view->getCanvasArea().y() - 50.0 * testing_support::TestScene::kWidth / 1242;
 
     const auto header = blocks(view->contentHeader());
     ASSERT_EQ(header.size(), 2u);
-    EXPECT_EQ(view->contentHeader()->y(), canvasTop);
+    EXPECT_DOUBLE_EQ(view->contentHeader()->y(), headerBottom)
+        << "the content header joins the screen header";
     EXPECT_EQ(header[1]->y(), 40) << "the items stack without gaps";
-    EXPECT_EQ(bodyTop(*view), canvasTop + 70) << "the body starts under the content header";
+    EXPECT_DOUBLE_EQ(bodyTop(*view), headerBottom + 70) << "the body starts under the content header";
     EXPECT_EQ(view->canvas()->x(), 0) << "the body spans the stage";
-    EXPECT_FALSE(view->canvas()->mask());
 
     const auto body = blocks(view->body());
     ASSERT_EQ(body.size(), 2u);
@@ -278,6 +278,31 @@ TEST_F(ComponentStack, TheGroupsStackUnderTheHeaderAndTheFooterMeetsTheBottom)
     ASSERT_TRUE(view->ssc());
     EXPECT_EQ(
         view->ssc()->viewPort, QRectF(0, 0, testing_support::TestScene::kWidth, view->viewportHeight()));
+}
+
+// Nothing of the scrolled body may show above the fixed groups' bottom edge or over the
+// footer.
+static void expectBodyClippedBetweenFixedGroups(const ComponentStackScreen& view)
+{
+    const auto clip = view.canvas()->mask();
+    ASSERT_TRUE(clip);
+    const double fixedBottom = view.contentHeader()->y() + view.contentHeader()->height();
+    EXPECT_DOUBLE_EQ(view.canvas()->y() + clip->top(), fixedBottom);
+    EXPECT_DOUBLE_EQ(view.canvas()->y() + clip->bottom(), view.footer()->y());
+    EXPECT_LE(view.canvas()->x() + clip->left(), 0);
+    EXPECT_GE(view.canvas()->x() + clip->right(), testing_support::TestScene::kWidth);
+}
+
+TEST_F(ComponentStack, TheScrolledBodyIsDrawnOnlyBetweenTheFixedGroups)
+{
+    const auto view = open(QStringLiteral("ScrollableComponentScreen"),
+        groups({block(40), block(30)}, {block(800), block(800)}, {block(60)}), make<ValueObject>());
+    ASSERT_TRUE(view);
+    pressAndDrag(middleOfBody(*view), -500, 10);
+    frame(5);
+    ASSERT_LT(view->body()->y(), -100) << "the body has scrolled";
+    expectBodyClippedBetweenFixedGroups(*view);
+    release();
 }
 
 TEST_F(ComponentStack, AClassPathThatNoOneRegisteredIsSkippedWithALogLine)
@@ -447,6 +472,7 @@ TEST_F(ComponentStack, TheDashboardRestacksItsHeaderAndTheBodyEndStaysWithinReac
 
     const auto body = blocks(view->body());
     scrollToTheEnd(*view);
+    expectBodyClippedBetweenFixedGroups(*view);
     const double end = bodyTop(*view) + view->body()->y() + 1600;
     EXPECT_NEAR(view->footer()->y() - end, vs(), 0.5) << "the end of the body is in reach";
     EXPECT_GT(body[0]->tapAreaUpdates, 0) << "the body's swipe areas follow the scroll";

@@ -587,6 +587,7 @@ void MomentOverlay::closeAndKill()
 {
     if (closing() || killed_)
         return;
+    closedByViewer_ = true;
     const auto dim = dimQuad();
     std::vector<Ref<DisplayObject>> fading;
     for (const auto& child : children())
@@ -640,7 +641,10 @@ void MomentOverlay::kill()
     if (pmd_ && !pmd_->image.isEmpty())
         ImageLoader::clearFromCache(pmd_->image);
     SwipeScrollControl::enableAll();
-    if (onClose_) {
+    // Only a viewer that closed itself tells its opener. One taken away from outside (the
+    // session ended and the way to the login screen is cleared) leaves the opener be: its
+    // reload would run without a session.
+    if (onClose_ && closedByViewer_) {
         const CloseCallback done = std::move(onClose_);
         onClose_ = {};
         done(refresh_feed_flag);

@@ -5,8 +5,9 @@
 //
 // Opened only through the screen manager by the overlay key "moment_overlay", whose build
 // arguments are (project, index, close callback, context, list of pictures). It lives until
-// it closes and is never reused; the close callback runs once, after it has left the overlay
-// layer, with the refresh flag when it takes a parameter.
+// it closes and is never reused; the close callback runs once, after it has closed and left
+// the overlay layer, with the refresh flag when it takes a parameter (not when the viewer is
+// taken away from outside, as at the end of a session).
 //
 // Where the opener allows it, the share tray runs along the bottom and the viewer's share
 // flows (MomentShareFlows) share the shown photo; the viewer is their host.
@@ -167,4 +168,5 @@ private:
     platform::Ref<MultitouchController> pinch_;
     platform::Ref<ImageLoader> loader_;
     bool killed_ = false;
+    bool closedByViewer_ = false;
 };

@@ -90,6 +90,13 @@ bool MomentShareFlows::missionShare() const
     return host_.shareContext() == MomentOverlayContext::MISSION_SOCIAL_SHARE;
 }
 
+bool MomentShareFlows::shareable() const
+{
+    // A mission's gallery and a feed entry's pictures are only looked at.
+    const QString context = host_.shareContext();
+    return context != MomentOverlayContext::MISSION_GALLERY && context != MomentOverlayContext::FEED_ITEM;
+}
+
 void MomentShareFlows::toast(const QString& message) const
 {
     if (DialogBridge::initialized())
@@ -118,6 +125,8 @@ void MomentShareFlows::alert(const QString& title, const QString& message, Actio
 
 void MomentShareFlows::requestFacebookShare()
 {
+    if (!shareable())
+        return;
     const auto failed = guarded(this, [this] { toast(TOAST_TEXT); });
     if (missionShare()) {
         const auto image = host_.currentMissionImage();
@@ -248,14 +257,20 @@ void MomentShareFlows::onFacebookOverlay(
 
 void MomentShareFlows::requestInstagramShare()
 {
+    if (!shareable())
+        return;
     const auto failed = guarded(this, [this] { toast(TOAST_TEXT); });
     if (missionShare()) {
         const auto image = host_.currentMissionImage();
         if (!image)
             return;
+        // The member may page on while the request runs: the picture asked about is the one
+        // that goes to Instagram.
+        const QString photo = image->image;
         ServiceFlow::executeFlow(ServiceFlowMap::REQUEST_SOCIAL_SHARE_MISSION_INSTAGRAM,
-            guarded(this, [this](const QJsonValue& reply) { onInstagramRequested(reply, nullptr); }), failed,
-            BuildArguments::of(image));
+            guarded(this,
+                [this, photo](const QJsonValue& reply) { onInstagramRequested(reply, nullptr, photo); }),
+            failed, BuildArguments::of(image));
         return;
     }
     const auto project = host_.shareProject();
@@ -263,11 +278,13 @@ void MomentShareFlows::requestInstagramShare()
     if (!project || !moment)
         return;
     ServiceFlow::executeFlow(ServiceFlowMap::REQUEST_MOMENT_SHARE_INSTAGRAM,
-        guarded(this, [this, moment](const QJsonValue& reply) { onInstagramRequested(reply, moment); }),
+        guarded(this,
+            [this, moment](const QJsonValue& reply) { onInstagramRequested(reply, moment, moment->image); }),
         failed, BuildArguments::of(project->id, moment->id, instagramPoints(*moment)));
 }
 
-void MomentShareFlows::onInstagramRequested(const QJsonValue& reply, const Ref<ProjectMomentData>& moment)
+void MomentShareFlows::onInstagramRequested(
+    const QJsonValue& reply, const Ref<ProjectMomentData>& moment, const QString& photo)
 {
     imp_ = ShareHandOver::instagramPayload(reply);
     if (!imp_) {
@@ -288,14 +305,11 @@ void MomentShareFlows::onInstagramRequested(const QJsonValue& reply, const Ref<P
         ? getLanguage(kOverlay, QStringLiteral("instagram_body_android"), kInstructions, replace)
         : getLanguage(kOverlay, QStringLiteral("instagram_body_ios"), kInstructions, replace);
     alert(getLanguage(kOverlay, QStringLiteral("instagram_heading"), QStringLiteral("Choose Instagram")),
-        body, guarded(this, [this, moment] { downloadInstagramImage(moment); }));
+        body, guarded(this, [this, moment, photo] { downloadInstagramImage(moment, photo); }));
 }
 
-void MomentShareFlows::downloadInstagramImage(const Ref<ProjectMomentData>& moment)
+void MomentShareFlows::downloadInstagramImage(const Ref<ProjectMomentData>& moment, const QString& url)
 {
-    // The mission's picture is what the viewer shows then; its address is the shown photo's.
-    const auto shown = moment ? moment : host_.shownMoment();
-    const QString url = shown ? shown->image : QString();
     if (ImageLoader::existsInCache(url)) {
         shareToInstagram(ImageLoader::retrieveFromCache(url), moment);
         return;

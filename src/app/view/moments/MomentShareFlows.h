@@ -84,6 +84,7 @@ public:
 
 private:
     bool missionShare() const;
+    bool shareable() const;
     void onFacebookRequested(const QJsonValue& reply, const platform::Ref<ProjectMomentData>& moment);
     void shareOnFacebook(
         const platform::Ref<FacebookOverlayPayload>& payload, const platform::Ref<ProjectMomentData>& moment);
@@ -94,8 +95,10 @@ private:
     void onFacebookOverlay(
         const platform::Ref<FacebookOverlayPayload>& payload, const platform::Ref<ProjectMomentData>& moment);
 
-    void onInstagramRequested(const QJsonValue& reply, const platform::Ref<ProjectMomentData>& moment);
-    void downloadInstagramImage(const platform::Ref<ProjectMomentData>& moment);
+    // moment: the photo to credit (none for a mission's picture); photo: the address to hand on.
+    void onInstagramRequested(
+        const QJsonValue& reply, const platform::Ref<ProjectMomentData>& moment, const QString& photo);
+    void downloadInstagramImage(const platform::Ref<ProjectMomentData>& moment, const QString& url);
     void shareToInstagram(QImage bitmap, const platform::Ref<ProjectMomentData>& moment);
     void resolveInstagramShare(
         const platform::Ref<InstagramMomentPayload>& payload, const platform::Ref<ProjectMomentData>& moment);

@@ -53,6 +53,14 @@ constexpr double kPointsSpacing = -3;
 constexpr double kEmptyTextSize = 40;
 const QString kDashboardMoments = QStringLiteral("moments");
 
+// The bars that hold the points font. A reload builds the new dashboard's bar before the old
+// one leaves: the font goes with the last of them, not from under the new one.
+int& pointsFontHolders()
+{
+    static int holders = 0;
+    return holders;
+}
+
 } // namespace
 
 ProjectMomentsBar::ProjectMomentsBar(const QJsonObject& values)
@@ -123,8 +131,11 @@ void ProjectMomentsBar::build()
         strip_->setPosition(getScaled(chrome::gutterLeft()), gap_);
         addChild(strip_);
         const double fontScale = chrome::fontScale();
-        RuntimeFont::registerFromSymbol(POINTS_CHARS, POINTS_ART, POINTS_FONT,
-            getScaled(fontScale * kPointsSpacing), getScaled(fontScale));
+        if (!RuntimeFont::getFont(POINTS_FONT))
+            RuntimeFont::registerFromSymbol(POINTS_CHARS, POINTS_ART, POINTS_FONT,
+                getScaled(fontScale * kPointsSpacing), getScaled(fontScale));
+        ++pointsFontHolders();
+        holdsFont_ = true;
     } else {
         clearStrip();
         strip_->removeChildren();
@@ -621,7 +632,9 @@ void ProjectMomentsBar::leave()
     if (const auto manager = screen_manager())
         manager->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
     AppLifecycle::instance().activated.disconnect(this);
-    RuntimeFont::removeFont(POINTS_FONT);
+    if (holdsFont_ && --pointsFontHolders() == 0)
+        RuntimeFont::removeFont(POINTS_FONT);
+    holdsFont_ = false;
     deleteTexturePack();
     if (board && board->refreshBar.owner().sameOwner(guard()))
         board->refreshBar = {};

@@ -126,5 +126,6 @@ private:
     bool disabled_ = false;
     bool tapPending_ = false;
     bool gone_ = false;
+    bool holdsFont_ = false;
     int rebuilds_ = 0;
 };

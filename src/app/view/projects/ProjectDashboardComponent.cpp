@@ -30,6 +30,7 @@ using namespace platform;
 
 namespace {
 
+const QString& kGalleryPath = ProjectMomentsGallery::CLASS_PATH;
 const QString kBodyGroup = QStringLiteral("body");
 
 bool offers(const std::vector<int>& references, int ref)
@@ -115,7 +116,7 @@ void ProjectDashboardComponent::buildContent()
 
 Ref<CustomComponent> ProjectDashboardComponent::addTabComponent(const QString& classPath)
 {
-    const QJsonObject values = classPath == ProjectMomentsGallery::CLASS_PATH
+    const QJsonObject values = classPath == kGalleryPath
         ? this->values()
         : QJsonObject{{QStringLiteral("project_id"), project_ ? project_->id : QString()}};
     auto made = CustomComponent::createInGroup(classPath, values, kBodyGroup, value_object());
@@ -136,11 +137,11 @@ void ProjectDashboardComponent::buildTab(int ref)
             = std::dynamic_pointer_cast<ProjectMissionList>(addTabComponent(ProjectMissionList::CLASS_PATH));
         break;
     case ProjectTabs::MOMENTS: {
-        // The pull reloads the bar as well and blanks the grid meanwhile, unlike the bar's
-        // own refresh of the gallery.
-        const auto gallery = std::dynamic_pointer_cast<ProjectMomentsGallery>(
-            addTabComponent(ProjectMomentsGallery::CLASS_PATH));
-        addRefreshStrip(guarded(this, [gallery = Weak<ProjectMomentsGallery>(gallery)] {
+        // A pull blanks the grid and has the bar load again too, unlike the gallery's hook on
+        // the value object, which keeps the grid on screen while its moments reload.
+        const Weak<ProjectMomentsGallery> gallery
+            = std::dynamic_pointer_cast<ProjectMomentsGallery>(addTabComponent(kGalleryPath));
+        addRefreshStrip(guarded(this, [gallery] {
             if (const auto shown = gallery.lock())
                 shown->refresh();
         }));

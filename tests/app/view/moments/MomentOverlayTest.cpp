@@ -149,6 +149,18 @@ TEST_F(MomentViewer, TheCloseCallbackHearsOnceWhetherTheOpenerShouldReload)
     }
 }
 
+TEST_F(MomentViewer, AViewerTakenAwayFromOutsideLeavesItsOpenerBe)
+{
+    // As the end of a session clears the overlays on the way to the login screen: the bar's
+    // callback would reload the dashboard without a session.
+    const auto v = open(0, QStringLiteral("momentsBar"));
+    ASSERT_TRUE(v);
+    v->removeFromParent();
+    v->kill();
+    frames(20);
+    EXPECT_TRUE(closes.isEmpty());
+}
+
 TEST_F(MomentViewer, ACloseCallbackWithoutAFlagIsCalledWithout)
 {
     int plainCloses = 0;

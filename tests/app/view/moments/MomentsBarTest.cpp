@@ -179,3 +179,14 @@ TEST_F(MomentsBar, LeavingWhilePicturesAreOnTheirWayLetsGoOfEverything)
     EXPECT_EQ(openLoads(), 0) << "it hears the value object no more";
     EXPECT_FALSE(RuntimeFont::getFont(ProjectMomentsBar::POINTS_FONT));
 }
+
+TEST_F(MomentsBar, TheDashboardsNewBarKeepsThePointsFontWhenTheOldOneLeaves)
+{
+    // A reload builds the new bar before the old one has left the stage.
+    const auto old = bar();
+    const auto renewed = bar();
+    old->removeFromParent();
+    EXPECT_TRUE(RuntimeFont::getFont(ProjectMomentsBar::POINTS_FONT));
+    renewed->removeFromParent();
+    EXPECT_FALSE(RuntimeFont::getFont(ProjectMomentsBar::POINTS_FONT));
+}

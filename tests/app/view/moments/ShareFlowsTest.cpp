@@ -227,19 +227,23 @@ protected:
     }
 
     // A picture in the image cache under the moment's address.
-    void cachePhoto()
+    void cachePhoto() { viewer->shown->image = cachePicture(QStringLiteral("71"), QColor(0xFF, 0x87, 0x32)); }
+    // A picture of one colour in the image cache; its address.
+    QString cachePicture(const QString& name, const QColor& colour)
     {
         QImage image(QSize(64, 48), QImage::Format_RGB32);
-        image.fill(QColor(0xFF, 0x87, 0x32));
-        const auto saved = LocalFileUtils::saveImage(QStringLiteral("photos/71.png"), image);
-        ASSERT_TRUE(saved);
-        viewer->shown->image = saved->url.toString();
+        image.fill(colour);
+        const auto saved = LocalFileUtils::saveImage(QStringLiteral("photos/%1.png").arg(name), image);
+        EXPECT_TRUE(saved);
+        if (!saved)
+            return {};
+        const QString url = saved->url.toString();
         bool done = false;
-        make<ImageLoader>()->load(
-            viewer->shown->image, platform::detached([&](const Ref<ImageLoader>&) { done = true; }));
+        make<ImageLoader>()->load(url, platform::detached([&](const Ref<ImageLoader>&) { done = true; }));
         for (int i = 0; i < 300 && !done; ++i)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        ASSERT_TRUE(ImageLoader::existsInCache(viewer->shown->image));
+        EXPECT_TRUE(ImageLoader::existsInCache(url));
+        return url;
     }
 
     // Facebook's own app, set up and there.
@@ -427,6 +431,8 @@ TEST_F(ShareFlows, AnInstagramShareCopiesTheHashtagHandsThePhotoOnAndResolvesOnT
     auto instructions = dialogs->top();
     ASSERT_TRUE(instructions);
     EXPECT_EQ(instructions->alert.title, QStringLiteral("Choose Instagram"));
+    EXPECT_TRUE(instructions->alert.message.contains(QStringLiteral("#MorningRoast")))
+        << "the instructions name the hashtag the member is to paste";
     EXPECT_TRUE(share.shared.isEmpty());
     instructions->choose(0);
     ASSERT_EQ(share.shared.size(), 1) << "the cached photo goes at once";
@@ -572,6 +578,45 @@ TEST_F(ShareFlows, AMissionPictureSharesThroughTheMissionFlowsWithoutPointsAndCl
     celebrateToTheEnd();
     EXPECT_EQ(viewer->closes, 1);
     EXPECT_EQ(viewer->shown->share_points->facebook, 0);
+}
+
+TEST_F(ShareFlows, PagingOnWhileAMissionPictureIsAskedAboutStillHandsThatPictureToInstagram)
+{
+    auto& share = instagramApp();
+    viewer->context = MomentOverlayContext::MISSION_SOCIAL_SHARE;
+    viewer->image = make<SocialShareMissionImageData>();
+    viewer->image->id = 5;
+    viewer->image->image = cachePicture(QStringLiteral("asked"), QColor(0xFF, 0x87, 0x32));
+    viewer->shown->image = viewer->image->image;
+    viewer->flows->requestInstagramShare();
+    auto request = last(ServiceFlowMap::REQUEST_SOCIAL_SHARE_MISSION_INSTAGRAM);
+    ASSERT_TRUE(request);
+
+    // The member pages on to the next picture before the server answers.
+    viewer->image = make<SocialShareMissionImageData>();
+    viewer->image->id = 6;
+    viewer->image->image = cachePicture(QStringLiteral("next"), QColor(0x69, 0x50, 0xA1));
+    viewer->shown = moment(QStringLiteral("72"));
+    viewer->shown->image = viewer->image->image;
+    request->succeed(instagramHandOver(0));
+    dialogs->top()->choose(0);
+    ASSERT_EQ(share.shared.size(), 1);
+    const QImage handed(share.shared.front().path);
+    ASSERT_FALSE(handed.isNull());
+    // Orange, the picture asked about, not the purple one shown now (the file is compressed).
+    const QColor colour = handed.pixelColor(10, 10);
+    EXPECT_GT(colour.red(), 0xE0);
+    EXPECT_LT(colour.blue(), 0x60);
+}
+
+TEST_F(ShareFlows, PicturesOfAMissionGalleryOrAFeedEntryAreNeverShared)
+{
+    for (const QString& context : {MomentOverlayContext::MISSION_GALLERY, MomentOverlayContext::FEED_ITEM}) {
+        viewer->context = context;
+        viewer->flows->requestFacebookShare();
+        viewer->flows->requestInstagramShare();
+        EXPECT_TRUE(HeldStep::held.empty()) << context.toStdString();
+    }
 }
 
 TEST_F(ShareFlows, AViewerThatHasGoneHearsNothingOfRepliesStillOnTheirWay)

@@ -13,6 +13,7 @@
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMessageData.h"
 #include "app/data/ProjectMissionData.h"
+#include "app/data/ProjectMomentData.h"
 #include "app/data/TopTabEvent.h"
 #include "app/screens/ComponentStackScreen.h"
 #include "app/view/chrome/ChromeClasses.h"
@@ -62,7 +63,6 @@ protected:
         ChromeTest::SetUp();
         registerChromeClasses();
         registerProjectClasses();
-        registerMomentClasses();
         OverlayRegistry::add<OverlayStandIn>(kStandIn);
         OverlayStandIn::opened().clear();
         AppStores::setProjectController(projects);
@@ -299,16 +299,29 @@ TEST_F(DashboardBody, TheMessagesTabHasItsPullBandBehindTheBody)
     EXPECT_FALSE(strip->parent());
 }
 
-TEST_F(DashboardBody, APullOnTheGalleryReloadsTheBarAsWell)
+TEST_F(DashboardBody, APullOnTheMomentsTabBlanksTheGridAndHasTheBarLoadAgain)
 {
-    hold("active");
+    registerMomentClasses();
+    const auto project = hold("active");
+    QList<Ref<ProjectMomentData>> moments;
+    for (int i = 0; i < 2; ++i) {
+        auto m = make<ProjectMomentData>();
+        m->id = QString::number(i);
+        m->thumb = QStringLiteral("http://127.0.0.1/media/t%1.jpg").arg(i);
+        moments << m;
+    }
+    project->moments = moments;
     const auto body = open(3, ProjectTabs::MOMENTS);
-    ASSERT_TRUE(body && body->refreshStrip());
-    ASSERT_TRUE(std::dynamic_pointer_cast<ProjectMomentsGallery>(body->tabBody()));
-    int barReloads = 0;
-    vo->refreshBar = platform::detached([&barReloads] { ++barReloads; });
+    ASSERT_TRUE(body);
+    const auto gallery = std::dynamic_pointer_cast<ProjectMomentsGallery>(body->tabBody());
+    ASSERT_TRUE(gallery && body->refreshStrip());
+    int barLoads = 0;
+    vo->refreshBar = platform::guarded(owner, [&barLoads] { ++barLoads; });
+    const auto before = gallery->tiles();
     body->refreshStrip()->onTrigger()();
-    EXPECT_EQ(barReloads, 1);
+    EXPECT_EQ(barLoads, 1) << "the bar loads again with the grid";
+    EXPECT_NE(gallery->tiles(), before) << "the grid is drawn again as placeholders";
+    EXPECT_EQ(gallery->tileButtons().size(), 2u);
 }
 
 TEST_F(DashboardBody, ATabsHelpOpensOnceItHasNotBeenSeen)
