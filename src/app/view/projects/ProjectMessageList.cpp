@@ -21,7 +21,7 @@ using namespace platform;
 
 namespace {
 
-const QString kMessage = QStringLiteral("message");
+const QString kData = QStringLiteral("data");
 int listNumber = 0;
 
 QString rowSequence(int index)
@@ -101,8 +101,10 @@ void ProjectMessageList::buildRows()
 
         const double dateRight = date->bounds().right();
         heading->setText(message->subject);
-        // The message is styled text: the row shows its words, on two lines at most.
-        body->setHtmlText(QString(message->body).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+        // The message is styled text in paragraphs: the row shows its words in one run, on two
+        // lines at most, its breaks and paragraphs as spaces.
+        body->setHtmlText(message->body);
+        body->setText(body->text().simplified());
         date->setText(message->getDateText());
         for (const auto& field : {heading, body, date})
             fontScaled(*field);
@@ -147,7 +149,7 @@ void ProjectMessageList::layout()
         row->action = ACTION;
         row->delayOnState = true;
         row->properties[QStringLiteral("id")] = i;
-        row->properties[kMessage] = messages_[i];
+        row->properties[kData] = messages_[i];
         row->onRelease = guarded(this, [this, weak = Weak<OrvelButton>(row)] {
             if (const auto tapped = weak.lock())
                 onRow(tapped);
@@ -192,7 +194,7 @@ void ProjectMessageList::onRow(const Ref<OrvelButton>& row)
     disable();
     row->setCurrentFrame(row->on_frame);
     auto vo = make<ProjectMessageScreenVO>();
-    vo->message = std::any_cast<Ref<MessageData>>(row->properties.value(kMessage));
+    vo->message = std::any_cast<Ref<MessageData>>(row->properties.value(kData));
     BTween::callOnFrame(kOpenDelayFrames, guarded(this, [this, vo] {
         const auto manager = screen_manager();
         if (!manager)

@@ -63,6 +63,13 @@ void ProjectMissionList::drawRows()
         pressed->art()->setTint(Qt::white, 1);
         pressed->art()->showOnFrames({{2, 2}});
         row->addChild(pressed->art());
+        // The white head whitens its divider too: the divider is drawn again as at rest.
+        auto divider = ArtShape::rect(0, head->heightAboveDivider(), stage_width(),
+            head->fullHeight() - head->heightAboveDivider(),
+            QColor::fromRgb(
+                head->locked() ? ProjectMissionHead::kLockedTint : ProjectMissionHead::kDividerColor));
+        divider->showOnFrames({{2, 2}});
+        row->addChild(divider);
         auto sequence = SpriteSequence::create(row, 1, 2, QRectF(0, 0, stage_width(), head->fullHeight()), 0);
         sequence->sequence = rowSequence(i);
         sprites.push_back(sequence);

@@ -24,6 +24,7 @@
 #include "framework/display/screen/OrvelScreen.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Clock.h"
+#include "platform/scene/Quad.h"
 
 using namespace chrome_test;
 
@@ -231,6 +232,20 @@ TEST_F(DashboardLists, ATapOpensAnOpenMissionFiveFramesLaterAndALockedOneNothing
     scene().tap(*list->rows()[1]);
     EXPECT_TRUE(list->isDisabled());
     EXPECT_EQ(list->rows()[1]->currentFrame(), list->rows()[1]->on_frame);
+    // On a white ground, the pressed row's last lines of pixels still hold the grey divider.
+    scene().root().addChildAt(make<platform::Quad>(testing_support::TestScene::kWidth,
+                                  testing_support::TestScene::kHeight, 0xFFFFFF),
+        scene().root().childIndex(list.get()));
+    frames(1);
+    const QImage pressed = scene().grab();
+    const double bottom = list->rows()[1]->localToGlobal(QPointF(0, list->rows()[1]->height())).y();
+    bool divided = false;
+    for (int y = int(bottom) - 2; y <= int(bottom) + 1; ++y) {
+        const QColor c(pressed.pixel(20, y));
+        divided |= c.lightness() < 235 && std::abs(c.red() - c.green()) < 10
+            && std::abs(c.green() - c.blue()) < 10;
+    }
+    EXPECT_TRUE(divided) << "the divider still parts the pressed row from the next";
     frames(3);
     EXPECT_EQ(manager().getCurrentScreenName(), QStringLiteral("WhyJoinScreen"));
     frames(30);
@@ -284,6 +299,13 @@ TEST_F(DashboardLists, AMessageRowShowsItsStateAndTheStartOfTheText)
     EXPECT_TRUE(shown->drawn()[1].body.endsWith("..."));
     EXPECT_LT(shown->drawn()[1].body.size(), kLongText.size());
     EXPECT_EQ(shown->drawn()[0].date, list[0]->getDateText());
+    shown->removeFromParent();
+
+    // Paragraphs run on as one text, as line breaks do.
+    auto paragraphs = messages(1);
+    paragraphs[0]->body = QStringLiteral("<p>Hi Maya,</p><p>Your beans &amp; mug are on their way.</p>");
+    EXPECT_EQ(messageList(paragraphs)->drawn().front().body,
+        QStringLiteral("Hi Maya, Your beans & mug are on their way."));
 }
 
 TEST_F(DashboardLists, AMessageOpensOnTheScreenOfWhereItWasTapped)
