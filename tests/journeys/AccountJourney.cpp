@@ -1,5 +1,7 @@
 #include "AccountJourney.h"
 
+#include "JourneyDevices.h"
+
 #include "../framework/display/ScreenTestSupport.h"
 
 #include <QDomDocument>
@@ -181,9 +183,8 @@ void AccountJourney::TearDown()
     ServiceFlow::clearLibrary();
     RemoteService::reset();
     server.stop();
-    DialogBridge::reset();
     NativeApplicationUtils::setDescriptorProvider(nullptr);
-    DeviceExtensions::instance().useDesktop();
+    journey_devices::resetAll();
     OrvelSound::setPlayer({});
     BTween::killCue();
     manager_.reset();

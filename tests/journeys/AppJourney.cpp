@@ -1,5 +1,7 @@
 #include "AppJourney.h"
 
+#include "JourneyDevices.h"
+
 #include "app/controllers/AchievementController.h"
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
@@ -103,12 +105,11 @@ void AppJourney::TearDown()
     quillory_.reset();
     AppStores::reset();
     AppReach::reset();
-    DialogBridge::reset();
     if (Orvel::core)
         Orvel::core->stopProcessEngine();
     Orvel::core.reset();
     Language::reset();
-    DeviceExtensions::instance().useDesktop();
+    journey_devices::resetAll();
     scene().reset();
     TexturePack::deleteAllTexturePacks();
     SecretStore::resetApp();

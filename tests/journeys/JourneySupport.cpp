@@ -1,5 +1,7 @@
 #include "JourneySupport.h"
 
+#include "JourneyDevices.h"
+
 #include "app/controllers/AppHooks.h"
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
@@ -14,15 +16,6 @@
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/screen/OrvelScreen.h"
-#include "framework/extension/ApplicationRaterBridge.h"
-#include "framework/extension/CameraRollExtendedBridge.h"
-#include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/extension/FacebookAPIBridge.h"
-#include "framework/extension/MediaPlayerBridge.h"
-#include "framework/extension/ScannerBridge.h"
-#include "framework/extension/ShareBridge.h"
-#include "framework/extension/push/PushNotificationBridge.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/ColorPreset.h"
@@ -107,20 +100,6 @@ Ref<NativeStage> phoneStage()
     return stage;
 }
 
-void resetBridges()
-{
-    DialogBridge::reset();
-    CameraUIBridge::reset();
-    CameraRollExtendedBridge::reset();
-    ScannerBridge::reset();
-    ApplicationRaterBridge::reset();
-    PushNotificationBridge::reset();
-    ShareBridge::reset();
-    FacebookAPIBridge::reset();
-    if (MediaPlayerBridge::initialized())
-        MediaPlayerBridge::instance()->dispose();
-}
-
 } // namespace
 
 void AppJourney::SetUpTestSuite()
@@ -150,7 +129,7 @@ void AppJourney::SetUp()
 void AppJourney::TearDown()
 {
     quitApp();
-    DeviceExtensions::instance().useDesktop();
+    journey_devices::resetAll();
     SecretStore::resetApp();
     server.stop();
     flushDeferredDeletes();
@@ -185,7 +164,7 @@ void AppJourney::quitApp()
     RemoteService::reset();
     AppStores::reset();
     AppReach::reset();
-    resetBridges();
+    journey_devices::resetAll();
     SettingsData::pushRegistration = nullptr;
     AchievementController::celebration = {};
     FacebookPostComposer::setMaker(nullptr);
