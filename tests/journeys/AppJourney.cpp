@@ -1,7 +1,5 @@
 #include "AppJourney.h"
 
-#include "JourneyDevices.h"
-
 #include "app/controllers/AchievementController.h"
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
@@ -62,23 +60,16 @@ Ref<NativeStage> sceneStage()
 
 void AppJourney::SetUp()
 {
-    scene().reset();
-    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    JourneyFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     static bool registered = false;
     if (!std::exchange(registered, true))
         registerFramework();
     const QString storage = dir.filePath(QStringLiteral("storage"));
-    Storage::setAppRoot(storage);
-    SecretStore::resetApp();
-    DebugUtils::reset();
     // The stand-in server dates its sample projects and missions from today, so the app's
     // clock reads today too (the test scene's clock would otherwise start in 1970).
     Clock::instance().setWallClock(QDateTime::currentDateTime());
-
-    quillory::demo::DemoServerOptions options;
-    options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
-    options.console = [](const std::string&) {};
-    ASSERT_TRUE(server.start(options));
 
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
@@ -100,7 +91,6 @@ void AppJourney::TearDown()
             shown->removeFromParent();
     ServiceFlow::clearLibrary();
     RemoteService::reset();
-    server.stop();
     ApplicationController::reset();
     quillory_.reset();
     AppStores::reset();
@@ -109,13 +99,10 @@ void AppJourney::TearDown()
         Orvel::core->stopProcessEngine();
     Orvel::core.reset();
     Language::reset();
-    journey_devices::resetAll();
     scene().reset();
     TexturePack::deleteAllTexturePacks();
-    SecretStore::resetApp();
-    DebugUtils::reset();
-    flushDeferredDeletes();
-    setTraceQuiet(false);
+    // The server stops and the device bridges go back last.
+    JourneyFixture::TearDown();
 }
 
 ScreenManager& AppJourney::screens() const

@@ -1,7 +1,5 @@
 #include "JourneySupport.h"
 
-#include "JourneyDevices.h"
-
 #include "app/controllers/AppHooks.h"
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
@@ -113,27 +111,18 @@ void AppJourney::SetUpTestSuite()
 
 void AppJourney::SetUp()
 {
-    testing_support::scene().reset();
-    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    JourneyFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     // The stand-in server dates its sample data from today; the app's clock reads today too.
     Clock::instance().setWallClock(QDateTime::currentDateTime());
-    quillory::demo::DemoServerOptions options;
-    options.stateDir = dir.filePath(QStringLiteral("server")).toStdString();
-    options.console = [](const std::string&) {};
-    ASSERT_TRUE(server.start(options));
-    Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
-    SecretStore::resetApp();
     scripted = &DeviceExtensions::instance().useScripted();
 }
 
 void AppJourney::TearDown()
 {
     quitApp();
-    journey_devices::resetAll();
-    SecretStore::resetApp();
-    server.stop();
-    flushDeferredDeletes();
-    setTraceQuiet(false);
+    JourneyFixture::TearDown();
 }
 
 void AppJourney::startApp()
