@@ -94,7 +94,9 @@ void useTexts()
 
 void AccountJourney::SetUp()
 {
-    SceneTest::SetUp();
+    JourneyFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     static const bool registered = [] {
         registerFrameworkClasses();
         HeaderTemplate::registerClass();
@@ -103,11 +105,6 @@ void AccountJourney::SetUp()
         return true;
     }();
     (void)registered;
-    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
-    quillory::demo::DemoServerOptions options;
-    options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
-    options.console = [this](const std::string& line) { console.push_back(line); };
-    ASSERT_TRUE(server.start(options));
     startFramework();
     useTexts();
 
@@ -145,10 +142,7 @@ void AccountJourney::startApp()
 // the test scene; its controller makes the screen manager and the component factory.
 void AccountJourney::startFramework()
 {
-    Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
-    SecretStore::resetApp();
     SecretStore::app();
-    DebugUtils::reset();
     QDomDocument configuration;
     configuration.setContent(QStringLiteral(R"(<data>
   <values><value name="environment">test</value><value name="test_gateway">%1</value></values>
@@ -180,10 +174,7 @@ void AccountJourney::TearDown()
     ApplicationController::reset();
     ServiceFlow::clearLibrary();
     RemoteService::reset();
-    server.stop();
-    DialogBridge::reset();
     NativeApplicationUtils::setDescriptorProvider(nullptr);
-    DeviceExtensions::instance().useDesktop();
     OrvelSound::setPlayer({});
     BTween::killCue();
     manager_.reset();
@@ -200,11 +191,7 @@ void AccountJourney::TearDown()
         Orvel::core->stopProcessEngine();
     Orvel::core.reset();
     Language::reset();
-    SecretStore::resetApp();
-    DebugUtils::reset();
-    flushDeferredDeletes();
-    setTraceQuiet(false);
-    SceneTest::TearDown();
+    JourneyFixture::TearDown();
 }
 
 // --- the member ---

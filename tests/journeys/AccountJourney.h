@@ -6,10 +6,8 @@
 #pragma once
 
 #include <QJsonObject>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include "DemoServer.h"
+#include "JourneyFixture.h"
 #include "app/data/QuilloryUserData.h"
 #include "framework/FrameworkTestSupport.h"
 #include "framework/controllers/ScreenManager.h"
@@ -34,7 +32,7 @@ inline bool sent(const quillory::demo::ReceivedRequest& request, const std::stri
     return request.form.count(name) > 0;
 }
 
-class AccountJourney : public testing_support::SceneTest
+class AccountJourney : public JourneyFixture
 {
 protected:
     static void SetUpTestSuite() { framework_test::ensureApplication(); }
@@ -85,9 +83,6 @@ protected:
     void withoutDialogs();
 
     QStringList soundsPlayed;
-    QTemporaryDir dir;
-    quillory::demo::DemoServer server;
-    std::vector<std::string> console;
 
 private:
     void startFramework();

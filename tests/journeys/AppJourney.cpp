@@ -60,23 +60,16 @@ Ref<NativeStage> sceneStage()
 
 void AppJourney::SetUp()
 {
-    scene().reset();
-    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    JourneyFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     static bool registered = false;
     if (!std::exchange(registered, true))
         registerFramework();
     const QString storage = dir.filePath(QStringLiteral("storage"));
-    Storage::setAppRoot(storage);
-    SecretStore::resetApp();
-    DebugUtils::reset();
     // The stand-in server dates its sample projects and missions from today, so the app's
     // clock reads today too (the test scene's clock would otherwise start in 1970).
     Clock::instance().setWallClock(QDateTime::currentDateTime());
-
-    quillory::demo::DemoServerOptions options;
-    options.stateDir = dir.filePath(QStringLiteral("state")).toStdString();
-    options.console = [](const std::string&) {};
-    ASSERT_TRUE(server.start(options));
 
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
@@ -98,23 +91,18 @@ void AppJourney::TearDown()
             shown->removeFromParent();
     ServiceFlow::clearLibrary();
     RemoteService::reset();
-    server.stop();
     ApplicationController::reset();
     quillory_.reset();
     AppStores::reset();
     AppReach::reset();
-    DialogBridge::reset();
     if (Orvel::core)
         Orvel::core->stopProcessEngine();
     Orvel::core.reset();
     Language::reset();
-    DeviceExtensions::instance().useDesktop();
     scene().reset();
     TexturePack::deleteAllTexturePacks();
-    SecretStore::resetApp();
-    DebugUtils::reset();
-    flushDeferredDeletes();
-    setTraceQuiet(false);
+    // The server stops and the device bridges go back last.
+    JourneyFixture::TearDown();
 }
 
 ScreenManager& AppJourney::screens() const

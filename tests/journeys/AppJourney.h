@@ -4,10 +4,7 @@
 // Page objects fill the screens' fields and tap their buttons as a member does.
 #pragma once
 
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
-
-#include "DemoServer.h"
+#include "JourneyFixture.h"
 #include "framework/core/Orvel.h"
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/screen/OrvelScreen.h"
@@ -19,7 +16,7 @@ class ProjectController;
 
 namespace journeys {
 
-class AppJourney : public ::testing::Test
+class AppJourney : public journey::JourneyFixture
 {
 protected:
     void SetUp() override;
@@ -56,8 +53,6 @@ protected:
     // was asked for (the debug log keeps the request).
     bool askedFor(const QString& screen) const;
 
-    QTemporaryDir dir;
-    quillory::demo::DemoServer server;
     platform::ScriptedDialogs* dialogs = nullptr;
     platform::Ref<ProjectController> projects;
 

@@ -14,15 +14,6 @@
 #include "framework/data/OrvelScreenModel.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/screen/OrvelScreen.h"
-#include "framework/extension/ApplicationRaterBridge.h"
-#include "framework/extension/CameraRollExtendedBridge.h"
-#include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/extension/FacebookAPIBridge.h"
-#include "framework/extension/MediaPlayerBridge.h"
-#include "framework/extension/ScannerBridge.h"
-#include "framework/extension/ShareBridge.h"
-#include "framework/extension/push/PushNotificationBridge.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/ColorPreset.h"
@@ -107,20 +98,6 @@ Ref<NativeStage> phoneStage()
     return stage;
 }
 
-void resetBridges()
-{
-    DialogBridge::reset();
-    CameraUIBridge::reset();
-    CameraRollExtendedBridge::reset();
-    ScannerBridge::reset();
-    ApplicationRaterBridge::reset();
-    PushNotificationBridge::reset();
-    ShareBridge::reset();
-    FacebookAPIBridge::reset();
-    if (MediaPlayerBridge::initialized())
-        MediaPlayerBridge::instance()->dispose();
-}
-
 } // namespace
 
 void AppJourney::SetUpTestSuite()
@@ -134,27 +111,18 @@ void AppJourney::SetUpTestSuite()
 
 void AppJourney::SetUp()
 {
-    testing_support::scene().reset();
-    setTraceQuiet(qEnvironmentVariableIsEmpty("JOURNEY_TRACE"));
+    JourneyFixture::SetUp();
+    if (HasFatalFailure())
+        return;
     // The stand-in server dates its sample data from today; the app's clock reads today too.
     Clock::instance().setWallClock(QDateTime::currentDateTime());
-    quillory::demo::DemoServerOptions options;
-    options.stateDir = dir.filePath(QStringLiteral("server")).toStdString();
-    options.console = [](const std::string&) {};
-    ASSERT_TRUE(server.start(options));
-    Storage::setAppRoot(dir.filePath(QStringLiteral("storage")));
-    SecretStore::resetApp();
     scripted = &DeviceExtensions::instance().useScripted();
 }
 
 void AppJourney::TearDown()
 {
     quitApp();
-    DeviceExtensions::instance().useDesktop();
-    SecretStore::resetApp();
-    server.stop();
-    flushDeferredDeletes();
-    setTraceQuiet(false);
+    JourneyFixture::TearDown();
 }
 
 void AppJourney::startApp()
@@ -185,7 +153,7 @@ void AppJourney::quitApp()
     RemoteService::reset();
     AppStores::reset();
     AppReach::reset();
-    resetBridges();
+    journey_devices::resetAll();
     SettingsData::pushRegistration = nullptr;
     AchievementController::celebration = {};
     FacebookPostComposer::setMaker(nullptr);

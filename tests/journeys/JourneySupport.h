@@ -8,16 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
-#include <QTemporaryDir>
 
-#include "DemoServer.h"
+#include "JourneyFixture.h"
 #include "app/controllers/ApplicationController.h"
 #include "main/Quillory.h"
 #include "platform/device/ScriptedExtensions.h"
 
 namespace journey {
 
-class AppJourney : public ::testing::Test
+class AppJourney : public JourneyFixture
 {
 protected:
     static void SetUpTestSuite();
@@ -55,8 +54,6 @@ protected:
 
     ApplicationController& app() const { return *ApplicationController::instance(); }
 
-    QTemporaryDir dir;
-    quillory::demo::DemoServer server;
     platform::ScriptedExtensions* scripted = nullptr;
     platform::Ref<Quillory> quillory;
 };

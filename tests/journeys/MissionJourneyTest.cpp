@@ -346,10 +346,7 @@ TEST_F(MissionJourney, TheSocialViewsAnswerOnTheServerAndTheSubmissionSendsEachO
     ASSERT_TRUE(device);
     device->share->installed << ShareBridge::instagram().androidPackage
                              << ShareBridge::instagram().iosAddress;
-    // The bridges may still hold the extensions of an earlier start of the app.
-    ShareBridge::reset();
     ShareBridge::init();
-    CameraRollExtendedBridge::reset();
     CameraRollExtendedBridge::init();
     ASSERT_TRUE(openMission(QStringLiteral("1003")));
     scene().stepFrames(40);

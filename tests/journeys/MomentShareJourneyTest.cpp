@@ -62,13 +62,6 @@ protected:
         device->facebook->setWebDialogHost(QString::fromStdString(server.baseUrl()));
         share = device->share.get();
     }
-    void TearDown() override
-    {
-        // The bridges outlive the app; the next journey's app binds them to its own device.
-        ShareBridge::reset();
-        FacebookAPIBridge::reset();
-        AppJourney::TearDown();
-    }
 
     void signIn()
     {

@@ -139,16 +139,14 @@ TEST_F(ProfileJourney, TheMemberEditsTheProfileWithItsPickersAndSavesIt)
     scene().saveScreenshot(QStringLiteral("journey_edit_profile"));
 
     server.clearRequests();
-    // The sample postcode is not one of ours: the form says so, the member fixes it.
-    form->saveButtons().front()->triggerTouch();
-    EXPECT_TRUE(awaitAlert().startsWith(QStringLiteral("A postcode has 4 digits.")));
-    closeAlert(0);
-    EXPECT_TRUE(server.requestsTo("users", "PUT").empty());
-    fill(*form->fields()[edit_profile::POSTCODE], QStringLiteral("3056"));
+    // What the member did not touch goes back as the server gave it, and passes the form.
     form->saveButtons().back()->triggerTouch();
     ASSERT_TRUE(until([&] { return !server.requestsTo("users", "PUT").empty(); }));
+    EXPECT_EQ(alert(), nullptr);
     const auto sent = server.requestsTo("users", "PUT").front();
     EXPECT_EQ(formOf(sent, "first_name"), "Maja");
+    EXPECT_EQ(formOf(sent, "post_code"), "3056");
+    EXPECT_EQ(formOf(sent, "country"), "Australia");
     EXPECT_EQ(formOf(sent, "gender"), "Rather not say");
     EXPECT_EQ(formOf(sent, "dob"), "1993-11-02");
     EXPECT_EQ(formOf(sent, "password"), "<none>");

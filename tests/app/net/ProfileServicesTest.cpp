@@ -39,7 +39,9 @@ TEST_F(ProfileServices, TheProfileFillsEveryFieldOfTheMemberRecord)
     EXPECT_EQ(member()->first_name, QStringLiteral("Maya"));
     EXPECT_EQ(member()->last_name, QStringLiteral("Lindqvist"));
     EXPECT_EQ(member()->mobile_phone, QStringLiteral("+44 7700 900417"));
-    EXPECT_EQ(member()->postcode, QStringLiteral("BS1 5TR"));
+    EXPECT_EQ(member()->postcode, QStringLiteral("3056"));
+    EXPECT_EQ(member()->country, QStringLiteral("Australia"));
+    EXPECT_EQ(member()->gender, QStringLiteral("Female"));
     EXPECT_EQ(member()->date_of_birth, QStringLiteral("1993-04-17"));
     EXPECT_TRUE(member()->facebook_connected);
     EXPECT_DOUBLE_EQ(member()->kr, 0.72);
