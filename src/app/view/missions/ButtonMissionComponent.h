@@ -13,7 +13,9 @@ class ButtonMissionComponent : public MissionComponent
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("ButtonMissionComponent")};
-    static constexpr int kButtonId = 0;
+    // The view stands on the white mission screen: the brand-coloured button, as the
+    // primary button on white (the yellow one is for purple grounds).
+    static constexpr int kButtonId = 2;
     static inline const QString SEQUENCE{QStringLiteral("button")};
     static inline const QString DEFAULT_LABEL{QStringLiteral("LET'S GO!")};
     // The link goes after the tap's tick, and the button comes back one frame later, so one
