@@ -188,7 +188,9 @@ void BarcodeScannerMissionComponent::onScanTap()
 
 void BarcodeScannerMissionComponent::onAnswer(const QString& code, Source source)
 {
-    if (!record_)
+    // Once a code was taken (or the scan ended) the scanner may still hand over codes it had
+    // read before it closed; they are not the member's answer.
+    if (!record_ || (source == Source::Camera && !scanning_))
         return;
     if (source == Source::Camera && code.isNull()) {
         // The member closed the scanner, or the camera may not be used.

@@ -162,6 +162,25 @@ TEST_F(BarcodeView, TheCameraReadsTheExpectedBarcodeAndTheCodeIsKeptAndSaved)
     EXPECT_FALSE(device->dialogs->top());
 }
 
+TEST_F(BarcodeView, CodesTheCameraStillReportsAfterTheAcceptedOneChangeNothing)
+{
+    missionWith({scan({{"possible_values", QJsonArray{"4006381333931", "40170725"}}})});
+    auto v = view<BarcodeScannerMissionComponent>();
+    ASSERT_TRUE(v && v->button());
+    scene().tap(*v->button());
+    frames(1);
+    // Frames already read when the scanner was told to close still reach the view.
+    device->scanner->codeFound.emit(kCode);
+    device->scanner->codeFound.emit(QStringLiteral("40170725"));
+    device->scanner->codeFound.emit(kCode);
+    frames(12);
+    EXPECT_EQ(sounds.count(QStringLiteral("scanner_beep.mp3")), 1);
+    EXPECT_EQ(device->dialogs->toasts, QStringList{"Barcode scanned!"});
+    EXPECT_EQ(actions.count(), 1) << "the code is saved once";
+    EXPECT_EQ(v->result(), QJsonValue(kCode));
+    EXPECT_TRUE(ticked(*v));
+}
+
 TEST_F(BarcodeView, AnyCodeOfAnAcceptedLengthPasses)
 {
     missionWith({component("scan", {{"label", "Scan any pack"}, {"accepted_length", QJsonArray{8, "13"}}})});

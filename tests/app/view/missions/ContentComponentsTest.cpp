@@ -286,6 +286,21 @@ TEST_F(ContentViews, AButtonWithoutABodyStandsAloneAndAUsedOneOpensTicked)
     EXPECT_TRUE(used->validated());
 }
 
+TEST_F(ContentViews, TheButtonIsBrandPurpleOnTheWhiteScreen)
+{
+    missionWith({button("Visit the project", "See what the others made."),
+        component("button", {{"label", "Go"}, {"action", "navTo"}})});
+    for (int i = 0; i < 2; ++i) {
+        auto v = view<ButtonMissionComponent>(i, i * 400);
+        ASSERT_TRUE(v && v->button());
+        frames(1);
+        const QRectF art = v->button()->bounds(nullptr);
+        const QPointF cap = art.topLeft() + QPointF(art.height() / 2, art.height() / 2);
+        EXPECT_EQ(QColor(scene().grab().pixel(cap.toPoint())).rgb() & 0xFFFFFFu, 0x6950A1u)
+            << "the primary button on white; button " << i;
+    }
+}
+
 TEST_F(ContentViews, AWebPageOpensInTheAppsWebViewAndCountsWhenItIsClosed)
 {
     missionWith({page(QStringLiteral("HTTPS://farm.quillory.example/story"))});
