@@ -91,8 +91,9 @@ QString InstagramMissionComponent::bodyOf(const InstagramMissionComponentData& r
     if (record.hashtag.isEmpty())
         return body;
     QStringList tags = QString(record.hashtag).remove(QRegularExpression(QStringLiteral("\\s"))).split(u',');
+    // The tags are the server's plain text inside the marked-up body.
     for (QString& tag : tags)
-        tag.prepend(u'#');
+        tag = u'#' + tag.toHtmlEscaped();
     body += QStringLiteral("<br><font color='") + HASHTAG_COLOR + QStringLiteral("'>Include the hashtag")
         + (record.hashtag.contains(u',') ? QStringLiteral("s ") : QStringLiteral(" ")) + tags.join(u' ')
         + QStringLiteral("</font>");
