@@ -4,7 +4,7 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-#include "../ChromeTestSupport.h"
+#include "../HeaderMenuTestSupport.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
 #include "framework/display/overlay/LongPickerTemplate1.h"
@@ -13,7 +13,7 @@
 #include "platform/scene/Quad.h"
 #include "support/QtPrinters.h"
 
-using namespace chrome_test;
+using namespace header_menu_test;
 using platform::detached;
 using platform::make;
 using platform::Ref;
