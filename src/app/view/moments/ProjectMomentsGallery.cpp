@@ -13,6 +13,7 @@
 #include "app/data/ProjectMomentData.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/ServiceFlowMap.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/chrome/SwipeComponent.h"
@@ -180,9 +181,7 @@ void ProjectMomentsGallery::placeSpacer()
 {
     const QRectF shown = tiles_->bounds(this);
     double height = 2 * tiles_->y() + shown.height();
-    const OrvelScreen* screen = nullptr;
-    for (auto* above = parent(); above && !screen; above = above->parent())
-        screen = dynamic_cast<const OrvelScreen*>(above);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (screen) {
         // At least the visible body, so that the tab never ends above the footer.
         const auto header = screen->getComponentBounds(QStringLiteral("content_header"));

@@ -1,6 +1,7 @@
 #include "app/view/profile/ProfileContentComponent.h"
 
 #include "app/controllers/AppStores.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/profile/MemberPages.h"
 #include "app/view/profile/ProfileQuestionListComponent.h"
 #include "app/view/profile/SettingsComponent.h"
@@ -9,18 +10,6 @@
 #include "framework/display/screen/OrvelScreen.h"
 
 using namespace platform;
-
-namespace {
-
-const OrvelScreen* screenAbove(const DisplayObject* item)
-{
-    for (auto* above = item ? item->parent() : nullptr; above; above = above->parent())
-        if (const auto* screen = dynamic_cast<const OrvelScreen*>(above))
-            return screen;
-    return nullptr;
-}
-
-} // namespace
 
 ProfileContentComponent::ProfileContentComponent(const QJsonObject& values)
     : CategoryBody(values, CONTENT_PAGE)
@@ -77,7 +66,7 @@ void ProfileContentComponent::openContentPage(int previous)
 
 void ProfileContentComponent::keepScrollWithinBody()
 {
-    const OrvelScreen* screen = screenAbove(this);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (!screen)
         return;
     const auto body = screen->getComponentBounds(QStringLiteral("body"));
