@@ -79,7 +79,6 @@ private:
     void drawTextures();
     SpriteSheetHelper::Sequences thumbSequence(int index, const QImage& image);
     void clearStrip();
-    void addPlaceholderRow(bool firstAfterOffset, int atLeast);
     platform::Ref<platform::Image> addPlaceholder(double x);
     platform::Ref<OrvelButton> addThumbButton(int index, double x);
     void addDragArea();
