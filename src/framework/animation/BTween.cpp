@@ -88,15 +88,6 @@ void BTween::animate(const QString& property, double targetValue)
     entries_.push_back({property, current, targetValue});
 }
 
-void BTween::animateFromTo(const QString& property, double startValue, double endValue, bool applyNow)
-{
-    const double old = read(property);
-    write(property, startValue);
-    animate(property, endValue);
-    if (!applyNow)
-        write(property, old);
-}
-
 void BTween::moveTo(double x, double y)
 {
     animate(QStringLiteral("x"), x);
@@ -105,8 +96,15 @@ void BTween::moveTo(double x, double y)
 
 void BTween::moveFromTo(double fromX, double fromY, double destX, double destY, bool applyNow)
 {
-    animateFromTo(QStringLiteral("x"), fromX, destX, applyNow);
-    animateFromTo(QStringLiteral("y"), fromY, destY, applyNow);
+    const QString x = QStringLiteral("x"), y = QStringLiteral("y");
+    const double oldX = read(x), oldY = read(y);
+    write(x, fromX);
+    write(y, fromY);
+    moveTo(destX, destY);
+    if (!applyNow) {
+        write(x, oldX);
+        write(y, oldY);
+    }
 }
 
 void BTween::moveFrom(double fromX, double fromY, bool applyNow)
@@ -122,8 +120,15 @@ void BTween::scaleTo(double scale)
 
 void BTween::scaleFromTo(double startScale, double endScale, bool applyNow)
 {
-    animateFromTo(QStringLiteral("scaleX"), startScale, endScale, applyNow);
-    animateFromTo(QStringLiteral("scaleY"), startScale, endScale, applyNow);
+    const QString sx = QStringLiteral("scaleX"), sy = QStringLiteral("scaleY");
+    const double oldX = read(sx), oldY = read(sy);
+    write(sx, startScale);
+    write(sy, startScale);
+    scaleTo(endScale);
+    if (!applyNow) {
+        write(sx, oldX);
+        write(sy, oldY);
+    }
 }
 
 void BTween::scaleFrom(double startScale, bool applyNow)
@@ -138,7 +143,12 @@ void BTween::rotateTo(double value)
 
 void BTween::rotateFromTo(double startValue, double endValue, bool applyNow)
 {
-    animateFromTo(QStringLiteral("rotation"), startValue, endValue, applyNow);
+    const QString r = QStringLiteral("rotation");
+    const double old = read(r);
+    write(r, startValue);
+    rotateTo(endValue);
+    if (!applyNow)
+        write(r, old);
 }
 
 void BTween::rotateFrom(double startValue, bool applyNow)
@@ -153,7 +163,12 @@ void BTween::fadeTo(double alpha)
 
 void BTween::fadeFromTo(double startValue, double endValue, bool applyNow)
 {
-    animateFromTo(QStringLiteral("alpha"), startValue, endValue, applyNow);
+    const QString a = QStringLiteral("alpha");
+    const double old = read(a);
+    write(a, startValue);
+    fadeTo(endValue);
+    if (!applyNow)
+        write(a, old);
 }
 
 void BTween::fadeFrom(double startAlpha, bool applyNow)
