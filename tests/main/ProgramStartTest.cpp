@@ -96,7 +96,7 @@ TEST_F(ProgramStart, TheFrameworkStartsFromTheBuiltInFilesAndCallsBackOnce)
     EXPECT_DOUBLE_EQ(ColorPreset::OVERLAY_ALPHA, 0.7) << "the presets came with the manifest";
     EXPECT_EQ(Language::getField("global", "ok"), "OK") << "the language file reached the texts";
     EXPECT_FALSE(Engine::instance().statisticsShown());
-    EXPECT_TRUE(ArtLibrary::shared()->has("mc_input_field")) << "the built-in art is in the library";
+    EXPECT_TRUE(ArtLibrary::shared()->has("mc_inputtextfield")) << "the built-in art is in the library";
 }
 
 TEST_F(ProgramStart, TheCommandLineOverridesGatewayAndDebugMode)

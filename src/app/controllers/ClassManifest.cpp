@@ -85,6 +85,11 @@ bool ClassManifest::creatable(const ClassManifestEntry& entry)
     return false;
 }
 
+bool ClassManifest::registered(const QString& classPath)
+{
+    return registeredPaths().contains(classPath);
+}
+
 QStringList ClassManifest::missing()
 {
     QStringList names;

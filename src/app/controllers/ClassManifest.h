@@ -29,6 +29,9 @@ class ClassManifest
 public:
     static const std::vector<ClassManifestEntry>& entries();
     static bool creatable(const ClassManifestEntry& entry);
+    // Whether a class is registered under exactly that class path, in any registry through
+    // which the manifest and the framework make objects.
+    static bool registered(const QString& classPath);
     // The names that cannot be created yet, in list order.
     static QStringList missing();
     // Checks the list, with one log line for each name that is missing.

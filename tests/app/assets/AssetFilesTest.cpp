@@ -1,7 +1,7 @@
 // The app's own data files stay readable as a whole: a JSON reader keeps only one of two
 // equal keys, so a manifest with a section written twice would lose one of them quietly;
-// the language file must stay well-formed; the art library keeps the first of two symbols of
-// one name, so every art file's name is its own.
+// the language file must stay well-formed, each category in one block; the art library
+// keeps the first of two symbols of one name, so every art file's name is its own.
 #include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
@@ -98,11 +98,23 @@ TEST(AssetFiles, EachScreenOfTheManifestHasANameAndIdOfItsOwn)
     EXPECT_EQ(repeated, QStringList());
 }
 
-TEST(AssetFiles, TheLanguageFileIsWellFormed)
+TEST(AssetFiles, TheLanguageFileIsWellFormedWithEachCategoryWrittenOnce)
 {
     QDomDocument document;
     QString error;
-    EXPECT_TRUE(document.setContent(readAsset("lib/xml/lang_en.xml"), &error)) << error.toStdString();
+    ASSERT_TRUE(document.setContent(readAsset("lib/xml/lang_en.xml"), &error)) << error.toStdString();
+    // Texts of one screen spread over several blocks drift apart; a category is one block.
+    QSet<QString> names;
+    QStringList repeated;
+    for (QDomElement c = document.documentElement().firstChildElement("category"); !c.isNull();
+         c = c.nextSiblingElement("category")) {
+        const QString name = c.attribute("name").toLower();
+        if (names.contains(name))
+            repeated << c.attribute("name");
+        names.insert(name);
+    }
+    EXPECT_GT(names.size(), 20);
+    EXPECT_EQ(repeated, QStringList());
 }
 
 TEST(AssetFiles, EachArtSymbolHasAFileNameOfItsOwn)

@@ -8,6 +8,7 @@
 #include "app/data/TopTabEvent.h"
 #include "app/view/chrome/MenuIndicator.h"
 #include "app/view/chrome/TopTab.h"
+#include "framework/display/screen/OrvelScreen.h"
 
 using namespace navigation_test;
 
@@ -130,6 +131,20 @@ TEST_F(TopTabsTest, TheReferenceWinsAndAnUnofferedOneFallsBackToAbout)
         EXPECT_EQ(marked(*tabs), row.expectTab);
         tabs->removeFromParent();
     }
+}
+
+TEST_F(TopTabsTest, TheStripMadeByItsClassPathShowsAStartedProjectsTabsWithTheFirstMarked)
+{
+    const auto view = std::dynamic_pointer_cast<TopTab>(LibraryItemRegistry::create(TopTab::CLASS_PATH));
+    ASSERT_TRUE(view);
+    manager().getCurrentScreen()->addChild(view);
+    frames(1);
+    ASSERT_EQ(view->buttons().size(), 4u);
+    EXPECT_TRUE(scene().shows(QStringLiteral("MISSIONS")));
+    EXPECT_FALSE(scene().shows(QStringLiteral("GALLERY")));
+    EXPECT_TRUE(view->buttons().front()->isDisabled()) << "the first tab is the marked one";
+    EXPECT_FALSE(view->buttons().back()->isDisabled());
+    view->removeFromParent();
 }
 
 TEST_F(TopTabsTest, ATapSelectsTheTabOnceAndAChangeFromTheBodyMovesTheMark)

@@ -183,7 +183,7 @@ inline QJsonObject testManifest()
         object({{QStringLiteral("id"), 1}, {QStringLiteral("color"), QStringLiteral("0x6950A1")}}),
         object({{QStringLiteral("id"), 2}, {QStringLiteral("color"), 0xFFD200}}), square(3, "stretch"),
         square(4, "crop"), square(5, ""),
-        object({{QStringLiteral("id"), 6}, {QStringLiteral("asset"), QStringLiteral("background_entry")},
+        object({{QStringLiteral("id"), 6}, {QStringLiteral("asset"), QStringLiteral("mc_background0")},
             {QStringLiteral("crop"), true}})};
     const QJsonObject overlay{{QStringLiteral("template"), QStringLiteral("test.TestOverlay")}};
     const QJsonObject overlays{{QStringLiteral("ui_prompt"),

@@ -7,6 +7,7 @@
 #include "app/view/chrome/SlideMenuHeader.h"
 #include "app/view/chrome/TopTab.h"
 #include "framework/display/menu/OrvelMenu.h"
+#include "framework/display/screen/OrvelScreen.h"
 
 void registerChromeClasses()
 {
@@ -16,6 +17,8 @@ void registerChromeClasses()
     CustomComponentRegistry::add<PowerBarComponent>(PowerBarComponent::CLASS_PATH);
     CustomComponentRegistry::add<SlideMenuHeader>(SlideMenuHeader::CLASS_PATH);
     CustomComponentRegistry::add<SlideMenuHeader2>(SlideMenuHeader2::CLASS_PATH);
+    LibraryItemRegistry::addFactory(
+        TopTab::CLASS_PATH, [] { return platform::Ref<platform::Object>(TopTab::standalone()); });
 
     MenuViewRegistry::add<SlideMenuHeader>(SlideMenuHeader::CLASS_PATH);
     MenuViewRegistry::add<SlideMenuHeader2>(SlideMenuHeader2::CLASS_PATH);

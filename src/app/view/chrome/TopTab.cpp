@@ -283,6 +283,13 @@ void TopTab::place(int tabs)
     controlState();
 }
 
+Ref<TopTab> TopTab::standalone()
+{
+    const auto rule = TopTabsFactory::tabsFor(nullptr);
+    return make<TopTabController>()->createView(
+        TopTabsFactory::valuesFor({}, rule, nullptr), nullptr, nullptr);
+}
+
 void TopTab::controlState()
 {
     for (int i = 0; i < int(buttons_.size()); ++i) {
@@ -344,23 +351,28 @@ void TopTabsFactory::construct()
     const auto project = vo && projects ? projects->getProjectById(vo->project_id) : nullptr;
     const Rule rule = tabsFor(project);
 
-    tabValues_ = values();
+    tabValues_ = valuesFor(values(), rule, vo);
+    controller_ = make<TopTabController>();
+    view_ = controller_->createView(tabValues_, vo, project);
+    addChild(view_);
+}
+
+QJsonObject TopTabsFactory::valuesFor(
+    QJsonObject values, const Rule& rule, const Ref<ProjectDashboardScreenVO>& vo)
+{
     QJsonArray icons, labels, refs;
     for (const Tab& tab : rule.tabs) {
         icons.append(tab.icon);
         labels.append(tab.label);
         refs.append(tab.ref);
     }
-    tabValues_.insert(QStringLiteral("current_tab"), vo ? vo->current_tab : 1);
-    tabValues_.insert(QStringLiteral("current_ref"), vo ? vo->current_ref : 0);
-    tabValues_.insert(QStringLiteral("icons"), icons);
-    tabValues_.insert(QStringLiteral("labels"), labels);
-    tabValues_.insert(QStringLiteral("explicit_references"), refs);
-    tabValues_.insert(QStringLiteral("bg_colour"), qint64(rule.color));
-
-    controller_ = make<TopTabController>();
-    view_ = controller_->createView(tabValues_, vo, project);
-    addChild(view_);
+    values.insert(QStringLiteral("current_tab"), vo ? vo->current_tab : 1);
+    values.insert(QStringLiteral("current_ref"), vo ? vo->current_ref : 0);
+    values.insert(QStringLiteral("icons"), icons);
+    values.insert(QStringLiteral("labels"), labels);
+    values.insert(QStringLiteral("explicit_references"), refs);
+    values.insert(QStringLiteral("bg_colour"), qint64(rule.color));
+    return values;
 }
 
 void TopTabsFactory::enable()

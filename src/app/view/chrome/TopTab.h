@@ -6,7 +6,8 @@
 //
 // TopTabsFactory is what the manifest names and applies the tab rule; TopTabController keeps
 // the value object's books, TopTabModel the tabs, TopTab draws. The art goes into the section
-// "TopTab".
+// "TopTab". The view is also made by its own class path: a strip on no screen, with the tabs
+// of a started project.
 #pragma once
 
 #include <QJsonObject>
@@ -71,9 +72,13 @@ public:
         platform::Ref<ProjectData> project);
     void construct() override;
 
+    static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.component.TopTab")};
     static inline const QString ART{QStringLiteral("mc_toptabs2")};
     static inline const QString TAB_SUFFIX{QStringLiteral("_tab")};
     static constexpr quint32 kAccent = 0x00B8DB;
+
+    // A strip with its own controller and no value object: what the class path makes.
+    static platform::Ref<TopTab> standalone();
 
     // Marks the selected tab from the model: it shows its selected frame and takes no taps.
     void controlState();
@@ -130,6 +135,10 @@ public:
     };
     // The tabs and colour for a project (none: as a started project without a gallery).
     static Rule tabsFor(const platform::Ref<ProjectData>& project);
+    // The values with the rule's results written in, the selection copied from the value
+    // object (none: the first tab).
+    static QJsonObject valuesFor(
+        QJsonObject values, const Rule& rule, const platform::Ref<ProjectDashboardScreenVO>& valueObject);
 
     // The values with what the rule wrote into them.
     const QJsonObject& tabValues() const { return tabValues_; }
