@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QThread>
 #include <cstdio>
+#include <cxxabi.h>
+#include <typeinfo>
 
 #if __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
@@ -17,7 +19,9 @@
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/components/LoadingIcon.h"
+#include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
+#include "framework/utils/ImageLoader.h"
 #include "framework/services/remote/RemoteService.h"
 #include "main/FrameworkStart.h"
 #include "platform/base/Clock.h"
@@ -43,6 +47,8 @@ constexpr int kSettleFrames = 5400;
 constexpr int kQuietFrames = 60;
 constexpr int kBackPresses = 8;
 constexpr int kDrawnFrame = 4;
+// Past the picture loader's time-out.
+constexpr int kPictureFrames = ImageLoader::kDefaultTimeoutMs * 60 / 1000 + 600;
 // Frames past the link debounce, so that the check's own link is not dropped.
 constexpr int kPastDebounceFrames = int(InvokeController::kDebounceMs * 60 / 1000) + 30;
 
@@ -131,6 +137,36 @@ QString at(QPointF p)
     return QStringLiteral("(%1,%2)").arg(int(p.x())).arg(int(p.y()));
 }
 
+// The object's class and those of the few containers above it, innermost first.
+QString lineage(const DisplayObject* object)
+{
+    QStringList names;
+    for (int i = 0; object && i < 5; ++i, object = object->parent()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+        names << (status == 0 ? QString::fromLatin1(name) : QString::fromLatin1(typeid(*object).name()));
+        std::free(name);
+    }
+    return names.join(QStringLiteral(" < "));
+}
+
+// The topmost of the buttons in the object, the rightmost of those at that height.
+std::optional<QPointF> closeButtonOf(const DisplayObject& overlay)
+{
+    std::vector<const DisplayObject*> objects;
+    shown(overlay, objects);
+    std::optional<QPointF> best;
+    for (const DisplayObject* object : objects) {
+        if (!object->touchable() || !object->hasEventListener(DisplayObject::kTouch) || object == &overlay)
+            continue;
+        const auto p = middleOf(*object);
+        if (p
+            && (!best || p->y() < best->y() - 8 || (std::abs(p->y() - best->y()) <= 8 && p->x() > best->x())))
+            best = p;
+    }
+    return best;
+}
+
 // The run under way, for the sanitizers' last words.
 std::deque<QString>* runningTrail = nullptr;
 
@@ -178,7 +214,9 @@ void RandomDriver::note(const QString& action)
 void RandomDriver::report(const QString& finding)
 {
     ++findings;
-    std::fprintf(stderr, "FINDING after %d actions: %s\n", done, qPrintable(finding));
+    const QString shot
+        = scene().saveScreenshot(QStringLiteral("finding-%1-%2").arg(options().seed).arg(findings));
+    std::fprintf(stderr, "FINDING after %d actions: %s (%s)\n", done, qPrintable(finding), qPrintable(shot));
     printTrail();
     std::fflush(stderr);
 }
@@ -447,16 +485,22 @@ bool RandomDriver::check()
     server.setWell();
     QString why = quiet();
     if (why.isEmpty()) {
-        // Covers the member opened go with the Back key.
-        for (int i = 0; i < kBackPresses && (screens().hasUIOverlay() || AchievementUI::showing()); ++i) {
-            note(QStringLiteral("check: Back"));
-            AppLifecycle::instance().pressBack();
+        // Covers the member opened go with the Back key, or on iOS, which has none, with
+        // their own buttons (a close button sits at the top, at the right).
+        settle();
+        for (int i = 0; i < kBackPresses && why.isEmpty() && screens().hasUIOverlay(); ++i) {
+            if (options().os != QStringLiteral("ios") && i < kBackPresses / 2) {
+                note(QStringLiteral("check: Back"));
+                AppLifecycle::instance().pressBack();
+            } else if (const auto target = closeButtonOf(*screens().getCurrentUIOverlay())) {
+                note(QStringLiteral("check: tap the overlay's button at ") + at(*target));
+                scene().tap(*target);
+            }
             why = quiet();
-            if (!why.isEmpty())
-                break;
         }
         if (why.isEmpty() && screens().hasUIOverlay())
-            why = QStringLiteral("an overlay stays over the screen through the Back key");
+            why = QStringLiteral("an overlay stays over the screen through Back and its buttons: ")
+                + lineage(screens().getCurrentUIOverlay().get());
     }
     if (why.isEmpty() && settle()) {
         if (kEntryScreens.contains(currentScreen()) || !signedIn()) {
@@ -476,12 +520,18 @@ bool RandomDriver::check()
         why = QStringLiteral("the screen never settles");
     }
     if (why.isEmpty()) {
-        pause(60);
-        int spinning = 0;
-        for (const DisplayObject* object : shownObjects())
-            spinning += dynamic_cast<const LoadingIcon*>(object) != nullptr;
-        if (spinning > 0)
-            why = QStringLiteral("%1 loading icon(s) keep spinning on the project list").arg(spinning);
+        // Pictures come in their own time; one that never does gives up after the loader's
+        // time-out, and its spinner goes with it.
+        const auto spinning = [] {
+            QStringList icons;
+            for (const DisplayObject* object : shownObjects())
+                if (dynamic_cast<const LoadingIcon*>(object))
+                    icons << lineage(object);
+            return icons;
+        };
+        if (!until([&] { return spinning().isEmpty(); }, kPictureFrames))
+            why = QStringLiteral("loading icons keep spinning on the project list: ")
+                + spinning().join(QStringLiteral("; "));
     }
     if (!why.isEmpty()) {
         report(why);
