@@ -637,6 +637,26 @@ std::string DemoServer::activationCode(const std::string& email) const
     return d->world ? d->world->activationCode(qs(email)).toStdString() : std::string();
 }
 
+std::string DemoServer::answer(const std::string& email, const std::string& missionId, int componentId) const
+{
+    if (!d->world)
+        return {};
+    const QJsonValue value = d->world->answer(qs(email), qs(missionId), QString::number(componentId));
+    if (value.isUndefined() || value.isNull())
+        return {};
+    // A bare value is written as the one element of a list and cut out of it.
+    const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2).toStdString();
+}
+
+std::string DemoServer::upload(const std::string& address) const
+{
+    if (!d->world)
+        return {};
+    const QByteArray bytes = d->world->upload(QUrl(qs(address)).path());
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
+}
+
 std::string DemoServer::demoEmail()
 {
     return World::demoEmail().toStdString();

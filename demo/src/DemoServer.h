@@ -123,6 +123,11 @@ public:
 
     // The activation code last sent to that member (as the console shows it); empty when none.
     std::string activationCode(const std::string& email) const;
+    // What the server holds of a member's answer to a mission's component, as JSON text (a
+    // text answer in quotes, uploads as a list of their addresses); empty when there is none.
+    std::string answer(const std::string& email, const std::string& missionId, int componentId) const;
+    // The bytes the server keeps of an upload, by its address or file name; empty when none.
+    std::string upload(const std::string& address) const;
     // The demo member's sign-in.
     static std::string demoEmail();
     static std::string demoPassword();

@@ -165,8 +165,10 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
     }
     EXPECT_GT(largest, pageLimit);
 
-    // Together the missions use every one of the twenty component views.
+    // Together the missions use every one of the twenty component views, and one mission
+    // holds them all.
     QSet<QString> views;
+    QSet<QString> launchKit;
     for (const QJsonValue& group : data)
         for (const QJsonValue& project : group.toArray())
             for (const QJsonValue& mission : project.toObject().value("missions").toArray())
@@ -178,8 +180,11 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
                         && c.toObject().value("attributes").toObject().value("action") == "submit")
                         type = "submit";
                     views.insert(type);
+                    if (mission.toObject().value("id").toInt() == 1014)
+                        launchKit.insert(type);
                 }
     EXPECT_EQ(views.size(), 20) << QStringList(views.values()).join(",").toStdString();
+    EXPECT_EQ(launchKit, views);
 
     // Pictures named by the data are served.
     const QString image = data.value("active").toArray().at(0).toObject().value("image").toString();
@@ -264,6 +269,30 @@ TEST_F(DemoServerTest, UploadIsServedBackWithAThumbnail)
         client->Delete(api("projects/101/moments/" + std::to_string(moment.value("id").toInt())), auth(token))
             ->status,
         200);
+}
+
+TEST_F(DemoServerTest, TestsReadBackTheAnswersAndFilesTheServerHolds)
+{
+    const std::string token = signIn();
+    const std::string email = DemoServer::demoEmail();
+    EXPECT_EQ(server->answer(email, "1014", 131), "");
+    client->Put(api("missions/1014"), auth(token),
+        httplib::Params{{"component_id", "131"}, {"value", "Light, \"springy\" and quick"}});
+    EXPECT_EQ(server->answer(email, "1014", 131), R"("Light, \"springy\" and quick")");
+    client->Put(api("missions/1014"), auth(token),
+        httplib::Params{{"component_id", "129"}, {"value", "The bounce"}, {"value", "The light weight"}});
+    EXPECT_EQ(server->answer(email, "1014", 129), R"(["The bounce","The light weight"])");
+
+    const char clip[] = "\x1A\x45\xDF\xA3 a short clip\0with a zero";
+    const std::string bytes(clip, sizeof clip - 1);
+    httplib::MultipartFormDataItems items{
+        {"component_id", "133", "", ""}, {"file", bytes, "video.webm", "video/webm"}};
+    auto r = client->Post(api("missions/1014/upload"), auth(token), items);
+    ASSERT_EQ(r->status, 201);
+    const std::string address = object(r).value("url").toString().toStdString();
+    EXPECT_EQ(server->answer(email, "1014", 133), "[\"" + address + "\"]");
+    EXPECT_EQ(server->upload(address), bytes);
+    EXPECT_EQ(server->upload("/media/uploads/none.jpg"), "");
 }
 
 TEST_F(DemoServerTest, StateSurvivesARestart)
