@@ -12,8 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <set>
 #include <QTemporaryDir>
+#include <set>
 
 #include <chrono>
 #include <mutex>
@@ -396,7 +396,8 @@ TEST_F(DemoServerTest, FaultModeMisbehavesFromItsSeedUntilWellAgain)
         ++mangled;
         ASSERT_TRUE(r);
         EXPECT_NE(r->body, truth);
-        EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).isNull() && r->body != "null");
+        EXPECT_FALSE(
+            QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).isNull() && r->body != "null");
     }
     EXPECT_EQ(mangled, 5);
     server->setWell();
