@@ -22,7 +22,8 @@ void usage()
                  "  --state DIR        where the server keeps what members change\n"
                  "                     (default: the user's data folder, QuilloryDemoServer)\n"
                  "  --data DIR         the sample data (default: the built-in folder)\n"
-                 "  --ready-file FILE  write the gateway address there once the server listens\n";
+                 "  --ready-file FILE  write the gateway address there once the server listens\n"
+                 "  --scale N          serve the sample projects, moments and messages N times over\n";
 }
 
 } // namespace
@@ -59,6 +60,8 @@ int main(int argc, char** argv)
             options.dataDir = next.toStdString();
         else if (arg == "--ready-file")
             readyFile = next;
+        else if (arg == "--scale")
+            options.scale = next.toInt();
         else {
             usage();
             return 2;
