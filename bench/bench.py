@@ -44,6 +44,7 @@ AT = {
     "missions_tab": (162, 355),
     "first_mission": (270, 460),
     "middle": (270, 600),
+    "back": (37, 37),
 }
 
 
@@ -197,9 +198,6 @@ class Display:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "15", text], check=True)
-
-    def key(self, name):
-        subprocess.run(["xdotool", "key", name], check=True)
 
     def wheel(self, name, clicks, down=True):
         x, y = self.xy(name)
@@ -430,19 +428,18 @@ class Bench:
         marks = {}
         round_taps = [
             "news", "messages", "dashboard", "projects", "new", "applied", "closed", "active",
-            "first_card", "missions_tab", "first_mission", "Escape", "Escape", "projects",
+            "first_card", "missions_tab", "first_mission", "back", "back", "projects",
         ]
         try:
             self.to_project_list(app, report)
             started = time.monotonic()
             for n in range(1, count + 1):
+                # The header's back arrow, not Escape: Back where the app takes none minimises
+                # the window, and a minimised app draws nothing.
                 for tap in round_taps:
-                    if tap == "Escape":
-                        display.key("Escape")
-                    else:
-                        display.tap(tap)
-                    time.sleep(0.12)
-                    report.wait_quiet(quiet_ms=250, timeout=20)
+                    display.tap(tap)
+                    time.sleep(0.15)
+                    report.wait_quiet(quiet_ms=300, timeout=20)
                 if n in (10, count):
                     display.park()
                     report.wait_quiet(quiet_ms=1500, timeout=30)
