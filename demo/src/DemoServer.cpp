@@ -489,6 +489,7 @@ bool DemoServer::start(DemoServerOptions options)
     d->world = std::make_unique<World>(World::Paths{qs(options.dataDir), qs(options.stateDir),
                                            qs(options.mediaDir), qs(options.languageFile)},
         [console](const QString& line) { console(line.toStdString()); });
+    d->world->setScale(options.scale);
     if (!d->world->load())
         return false;
 
