@@ -144,7 +144,8 @@ bool Walk::settle()
     const auto resting = [] {
         const auto m = manager();
         const auto view = m ? m->getCurrentScreen() : nullptr;
-        return m && !m->navigating() && view && !view->transitioning() && !BTween::targetExistsInCue(view.get());
+        return m && !m->navigating() && view && !view->transitioning()
+            && !BTween::targetExistsInCue(view.get());
     };
     const bool rested = waitFor(resting, 5000);
     pause(kRestMs);
@@ -280,13 +281,17 @@ bool Walk::overlayShown() const
 
 void Walk::closeOverlays()
 {
-    // Back belongs to the topmost overlay; a native dialog takes Escape as its cancel.
-    for (int i = 0; i < 3 && overlayShown(); ++i) {
-        if (const auto tour = std::dynamic_pointer_cast<OnboardingOverlay>(manager()->getCurrentUIOverlay()))
+    // Back belongs to the topmost overlay; one that takes no Back here (the moment viewer on a
+    // desktop) is faded out as its own close does.
+    for (int i = 0; i < 4 && overlayShown(); ++i) {
+        const auto top = manager()->getCurrentUIOverlay();
+        if (const auto tour = std::dynamic_pointer_cast<OnboardingOverlay>(top))
             tour->buttonHandler();
-        else
+        else if (i == 0 || !top)
             key(Qt::Key_Escape);
-        waitFor([] { return !OrvelUIOverlay::anyShown(); }, 1500);
+        else if (!top->closing())
+            top->tweenOutBackground();
+        waitFor([] { return !OrvelUIOverlay::anyShown(); }, 1000);
     }
 }
 
@@ -311,7 +316,8 @@ void Walk::shot(const QString& name)
 void Walk::miss(const QString& name, const QString& why)
 {
     missed_ << options_.prefix + name + QStringLiteral(": ") + why;
-    std::fprintf(stderr, "not saved: %s%s: %s\n", qPrintable(options_.prefix), qPrintable(name), qPrintable(why));
+    std::fprintf(
+        stderr, "not saved: %s%s: %s\n", qPrintable(options_.prefix), qPrintable(name), qPrintable(why));
 }
 
 int Walk::run()
@@ -391,7 +397,8 @@ void Walk::signIn()
     const auto login = std::dynamic_pointer_cast<LoginScreen>(manager()->getCurrentScreen());
     if (!login)
         return;
-    for (const auto& [field, text] : {std::pair{login->itf1(), options_.email}, {login->itf2(), options_.password}}) {
+    for (const auto& [field, text] :
+        {std::pair{login->itf1(), options_.email}, {login->itf2(), options_.password}}) {
         if (const auto& native = field->native_field())
             native->setText(QString());
         field->assignFocus();
@@ -411,8 +418,8 @@ void Walk::signIn()
 void Walk::projects()
 {
     shot(QStringLiteral("20-projects"));
-    const QStringList tabs{QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"),
-        QStringLiteral("Closed")};
+    const QStringList tabs{
+        QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"), QStringLiteral("Closed")};
     for (int i = 0; i < tabs.size(); ++i)
         if (tapText(tabs[i])) {
             settle();
@@ -422,7 +429,8 @@ void Walk::projects()
         }
     // A long list, scrolled.
     const auto& s = Engine::instance().stage();
-    drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.75), QPointF(s.stageWidth() / 2, s.stageHeight() * 0.25));
+    drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.75),
+        QPointF(s.stageWidth() / 2, s.stageHeight() * 0.25));
     settle();
     shot(QStringLiteral("25-projects-scrolled"));
     if (open(QStringLiteral("DashboardScreen")))
@@ -433,12 +441,13 @@ void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
 {
     closeOverlays();
     bool fetched = false;
-    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST, platform::detached([&fetched] { fetched = true; }),
-        {}, BuildArguments::of(projectId));
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
+        platform::detached([&fetched] { fetched = true; }), {}, BuildArguments::of(projectId));
     waitFor([&] { return fetched; });
     auto vo = platform::make<ProjectDashboardScreenVO>();
     vo->project_id = projectId;
-    manager()->addScreenByName(QStringLiteral("ProjectDashboardScreen"), QStringList{QStringLiteral("none")}, vo);
+    manager()->addScreenByName(
+        QStringLiteral("ProjectDashboardScreen"), QStringList{QStringLiteral("none")}, vo);
     if (!waitFor([&] { return screen() == QStringLiteral("ProjectDashboardScreen"); })) {
         miss(name, QStringLiteral("the dashboard did not open"));
         return;
@@ -473,7 +482,8 @@ void Walk::moments()
     }
     if (tapText(QStringLiteral("Moments"))) {
         settle();
-        if (auto* gallery = findShown<ProjectMomentsGallery>(); gallery && gallery->tiles()->numChildren() > 0) {
+        if (auto* gallery = findShown<ProjectMomentsGallery>();
+            gallery && gallery->tiles()->numChildren() > 0) {
             tap(gallery->tiles()->childAt(0)->bounds(nullptr).center());
             waitFor([&] { return overlayShown(); });
             pause(1500);
@@ -500,7 +510,8 @@ void Walk::mission()
     shot(QStringLiteral("44-mission"));
     const auto& s = Engine::instance().stage();
     for (int page = 1; page <= 3; ++page) {
-        drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.8), QPointF(s.stageWidth() / 2, s.stageHeight() * 0.2));
+        drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.8),
+            QPointF(s.stageWidth() / 2, s.stageHeight() * 0.2));
         settle();
         shot(QStringLiteral("44-mission-scrolled-%1").arg(page));
     }
@@ -592,7 +603,8 @@ void Walk::overlays()
     const auto m = manager();
     open(QStringLiteral("ProfileScreen"));
     // The app's own prompt and long picker, with texts of the app.
-    m->addPrompt(QStringLiteral("Log out?"), QStringLiteral("You can sign in again at any time with your e-mail."),
+    m->addPrompt(QStringLiteral("Log out?"),
+        QStringLiteral("You can sign in again at any time with your e-mail."),
         {QStringLiteral("YES"), QStringLiteral("CANCEL")});
     pause(1200);
     shot(QStringLiteral("80-prompt"));
@@ -625,7 +637,8 @@ void Walk::overlays()
     const QString dir = options_.outDir + QStringLiteral("/.media");
     QDir().mkpath(dir);
     m->addCustomUI(QStringLiteral("gallery_ui"),
-        BuildArguments::of(QStringList{makePhoto(dir, 0), makePhoto(dir, 1), makePhoto(dir, 2)}, 1, Action{}));
+        BuildArguments::of(
+            QStringList{makePhoto(dir, 0), makePhoto(dir, 1), makePhoto(dir, 2)}, 1, Action{}));
     pause(1500);
     shot(QStringLiteral("84-photo-preview"));
     closeOverlays();
@@ -660,8 +673,8 @@ void Walk::menuAndLogout()
 void Walk::emptyLists()
 {
     shot(QStringLiteral("20-projects-empty"));
-    const QStringList tabs{QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"),
-        QStringLiteral("Closed")};
+    const QStringList tabs{
+        QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"), QStringLiteral("Closed")};
     for (int i = 0; i < tabs.size(); ++i)
         if (tapText(tabs[i])) {
             settle();
