@@ -16,8 +16,12 @@
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/LoginScreen.h"
+#include "app/view/chrome/VideoUI.h"
+#include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/help/OnboardingOverlay.h"
 #include "app/view/missions/AchievementUI.h"
+#include "app/view/missions/GalleryUI.h"
+#include "app/view/moments/MomentOverlay.h"
 #include "app/view/moments/ProjectMomentsBar.h"
 #include "app/view/moments/ProjectMomentsGallery.h"
 #include "framework/animation/BTween.h"
@@ -282,15 +286,21 @@ bool Walk::overlayShown() const
 void Walk::closeOverlays()
 {
     // Back belongs to the topmost overlay; one that takes no Back here (the moment viewer on a
-    // desktop) is faded out as its own close does.
+    // desktop) is closed as its own close button does.
     for (int i = 0; i < 4 && overlayShown(); ++i) {
         const auto top = manager()->getCurrentUIOverlay();
         if (const auto tour = std::dynamic_pointer_cast<OnboardingOverlay>(top))
             tour->buttonHandler();
         else if (i == 0 || !top)
             key(Qt::Key_Escape);
-        else if (!top->closing())
-            top->tweenOutBackground();
+        else if (const auto viewer = std::dynamic_pointer_cast<MomentOverlay>(top))
+            viewer->closeAndKill();
+        else if (const auto photos = std::dynamic_pointer_cast<GalleryUI>(top))
+            photos->close();
+        else if (const auto film = std::dynamic_pointer_cast<VideoUI>(top))
+            film->close();
+        else if (const auto page = std::dynamic_pointer_cast<WebViewFullScreen>(top))
+            page->close();
         waitFor([] { return !OrvelUIOverlay::anyShown(); }, 1000);
     }
 }
