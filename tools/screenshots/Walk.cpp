@@ -137,6 +137,11 @@ bool Walk::waitFor(const std::function<bool()>& done, int ms)
     return true;
 }
 
+bool Walk::signedIn() const
+{
+    return screen() == QStringLiteral("ProjectListScreen") || screen() == QStringLiteral("DashboardScreen");
+}
+
 QString Walk::screen() const
 {
     const auto m = manager();
@@ -345,7 +350,7 @@ int Walk::run()
     if (!options_.empty)
         signedOut();
     signIn();
-    if (screen() != QStringLiteral("ProjectListScreen")) {
+    if (!signedIn()) {
         miss(QStringLiteral("sign-in"), QStringLiteral("the member could not sign in"));
         return int(missed_.size());
     }
@@ -415,7 +420,8 @@ void Walk::signIn()
         type(text);
     }
     tapText(QStringLiteral("LOGIN"));
-    waitFor([&] { return screen() == QStringLiteral("ProjectListScreen"); }, 20000);
+    // A member with projects lands on their list, one without on the dashboard.
+    waitFor([&] { return signedIn(); }, 20000);
     settle();
     // The first landing asks whether the app may send notifications.
     pause(1500);
@@ -682,6 +688,7 @@ void Walk::menuAndLogout()
 
 void Walk::emptyLists()
 {
+    open(QStringLiteral("ProjectListScreen"));
     shot(QStringLiteral("20-projects-empty"));
     const QStringList tabs{
         QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"), QStringLiteral("Closed")};

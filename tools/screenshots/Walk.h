@@ -45,6 +45,7 @@ private:
     // tour that came up on the way saved once and closed.
     bool settle();
     QString screen() const;
+    bool signedIn() const;
 
     bool open(const QString& name);
     // Taps the label and waits for the screen it leads to; opens it by name when the label
