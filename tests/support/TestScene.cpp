@@ -14,6 +14,7 @@
 #include "platform/native/NativeSetup.h"
 #include "platform/native/Window.h"
 #include "platform/scene/RenderTexture.h"
+#include "platform/scene/ShownTexts.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -88,27 +89,6 @@ QPointingDevice* touchDevice()
 {
     static QPointingDevice* device = QTest::createTouchDevice();
     return device;
-}
-
-void collectTexts(
-    const platform::DisplayObject& o, const QTransform& parentToStage, QRectF clip, QList<ShownText>& out)
-{
-    if (!o.visible() || o.alpha() <= 0)
-        return;
-    const QTransform toStage = o.localMatrix() * parentToStage;
-    if (o.mask())
-        clip = clip.intersected(toStage.mapRect(*o.mask()));
-    if (clip.isEmpty())
-        return;
-    if (!o.disposed())
-        for (const auto& text : o.drawnTexts()) {
-            const QRectF r = toStage.mapRect(text.rect).intersected(clip);
-            if (!r.isEmpty())
-                out.append({text.text, r});
-        }
-    if (auto* container = dynamic_cast<const platform::Container*>(&o))
-        for (const auto& child : container->children())
-            collectTexts(*child, toStage, clip, out);
 }
 
 } // namespace
@@ -310,10 +290,8 @@ void TestScene::type(const QString& text)
 
 QList<ShownText> TestScene::texts() const
 {
-    QList<ShownText> out;
     const auto& s = platform::Engine::instance().stage();
-    collectTexts(s, QTransform(), QRectF(0, 0, s.stageWidth(), s.stageHeight()), out);
-    return out;
+    return platform::shownTexts(s, QRectF(0, 0, s.stageWidth(), s.stageHeight()));
 }
 
 bool TestScene::shows(const QString& text) const

@@ -15,17 +15,14 @@
 
 #include "platform/scene/Container.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/ShownTexts.h"
 #include "platform/scene/Stage.h"
 
 class QQuickWindow;
 
 namespace testing_support {
 
-struct ShownText
-{
-    QString text;
-    QRectF rect; // stage coordinates, clipped by masks and the stage
-};
+using platform::ShownText;
 
 // The scene's size in pixels: a phone of 360 x 640, unless QUILLORY_TEST_SIZE names
 // another ("540x960", "768x1024") to look at the views there. Tests that measure the

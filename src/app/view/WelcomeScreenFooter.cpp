@@ -92,9 +92,10 @@ Ref<Container> WelcomeScreenFooter::buildRow(int row)
         letter->setPivot(own.center().x(), own.center().y());
         const double w = letter->width();
         const double h = letter->height();
-        // Placed by its top-left corner; the pivot at the centre adds half the size.
-        letter->setPosition(
-            double(j) / chars_per_row * (stage_width() + w) + w / 2, h * random01() * 0.2 + h / 2);
+        // Spread from the stage's left edge to its right, so that no letter is cut off; placed
+        // by its top-left corner, to which the pivot at the centre adds half the size.
+        const double spread = chars_per_row > 1 ? double(j) / (chars_per_row - 1) : 0.5;
+        letter->setPosition(spread * std::max(0.0, stage_width() - w) + w / 2, h * random01() * 0.2 + h / 2);
         letter->setScale(0.8 + random01() * 0.2);
         letters.push_back(letter);
     }

@@ -98,10 +98,14 @@ void OrvelApplication::setUpEngine()
 
 // The root is looked for on the frames after the start, so the app's steps after it never
 // run inside the call that started the engine, whether the root is new or left from before.
+// They upload textures, so on the window's scene layer they also wait for its first
+// drawing, which sets up the GPU context: on a busy machine a window can be shown some
+// frames before it draws.
 void OrvelApplication::waitForRoot()
 {
-    Clock::instance().frameTick.connect(guarded(this, [this] {
-        if (!renderer->root())
+    const bool onWindow = nativeStage && nativeStage->sceneLayer;
+    Clock::instance().frameTick.connect(guarded(this, [this, onWindow] {
+        if (!renderer->root() || (onWindow && !renderer->contextAvailable()))
             return;
         Clock::instance().frameTick.disconnect(this);
         rootReady();

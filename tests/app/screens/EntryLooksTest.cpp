@@ -118,6 +118,13 @@ TEST_F(Looks, TheTalkingLettersAlongTheBottom)
     frames(2);
     picture(QStringLiteral("footer"));
     EXPECT_EQ(footer->rows().size(), 2u);
+    // The rows are no wider than the stage, so no letter is cut off at the sides.
+    auto still = make<WelcomeScreenFooter>(false);
+    for (const auto& row : still->rows()) {
+        const QRectF spread = row->bounds(still.get());
+        EXPECT_GE(spread.left(), -1);
+        EXPECT_LE(spread.right(), stage.width() + 1);
+    }
 }
 
 TEST_F(Looks, TheFilmWhileItLoadsAndPlays)
