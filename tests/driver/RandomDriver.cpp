@@ -6,7 +6,8 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
-#if __has_include(<sanitizer/common_interface_defs.h>)
+// The sanitizer's death callback exists only in a sanitized build.
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
 #define QUILLORY_DEATH_CALLBACK 1
 #endif
