@@ -469,6 +469,16 @@ protected:
         return out;
     }
 
+    // Pictures of the mission, view by view, to be looked at.
+    void shootEveryView(const QString& state)
+    {
+        for (const auto& v : body()->comps()) {
+            reveal(*v);
+            scene().saveScreenshot(
+                QStringLiteral("launch_kit_%1_%2").arg(state, QString::number(v->component_data()->id)));
+        }
+    }
+
     // Everything given shows on the mission as it was left.
     void expectAnswersShown()
     {
@@ -616,6 +626,7 @@ TEST_F(LaunchKitJourney, AnswersAndFilesGivenBeforeTheAppIsKilledAreThereAfterIt
     openMission();
     ASSERT_FALSE(HasFatalFailure());
     expectAnswersShown();
+    shootEveryView(QStringLiteral("answered"));
     EXPECT_EQ(keptFiles(PHOTOS), photos);
     EXPECT_EQ(keptFiles(VIDEO), std::vector<QByteArray>{filmBytes});
     submitAndCheck(photos, false);
