@@ -61,7 +61,7 @@ TEST_F(ProjectServices, MissionListChainRefreshesOneProjectAndItsMissions)
     EXPECT_EQ(project->name, "Kestrel Running: Run the City");
     EXPECT_EQ(project->status_group(), "active");
     ASSERT_TRUE(project->missions);
-    EXPECT_EQ(project->missions->size(), 3);
+    EXPECT_EQ(project->missions->size(), 4);
 }
 
 TEST_F(ProjectServices, AProjectNoStatusListsIsRefreshedWithItsStatusKept)
