@@ -5,12 +5,17 @@
 #include <httplib.h>
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <condition_variable>
 #include <iostream>
+#include <random>
 #include <regex>
+#include <set>
 #include <thread>
 
 #ifndef QUILLORY_DEMO_DATA_DIR
@@ -99,6 +104,130 @@ void decodeMultipart(const std::string& body, const std::string& contentType, Re
     }
 }
 
+bool loopback(const std::string& host)
+{
+    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
+// How a request misbehaves in the fault mode.
+enum class Misdeed
+{
+    None,
+    Fail,
+    Stall,
+    Drop,
+    Unauthorized,
+    Mangle,
+};
+
+const char* nameOf(Misdeed m)
+{
+    switch (m) {
+    case Misdeed::None:
+        return "";
+    case Misdeed::Fail:
+        return "fail";
+    case Misdeed::Stall:
+        return "stall";
+    case Misdeed::Drop:
+        return "drop";
+    case Misdeed::Unauthorized:
+        return "401";
+    case Misdeed::Mangle:
+        return "mangle";
+    }
+    return "";
+}
+
+// The number of values below the root, each member and element counted with its own.
+int countValues(const QJsonValue& v)
+{
+    int n = 0;
+    if (v.isObject())
+        for (const QJsonValue& child : v.toObject())
+            n += 1 + countValues(child);
+    else if (v.isArray())
+        for (const QJsonValue& child : v.toArray())
+            n += 1 + countValues(child);
+    return n;
+}
+
+// A value of another type than v's.
+QJsonValue otherType(const QJsonValue& v, std::mt19937& rng)
+{
+    const int pick = int(rng() % 3);
+    if (v.isString())
+        return pick == 0 ? QJsonValue(42) : pick == 1 ? QJsonValue(QJsonObject{}) : QJsonValue(true);
+    if (v.isDouble())
+        return pick == 0 ? QJsonValue(QStringLiteral("x7")) : pick == 1 ? QJsonValue(QJsonArray{}) : QJsonValue(false);
+    if (v.isBool())
+        return pick == 0 ? QJsonValue(QStringLiteral("yes")) : QJsonValue(1);
+    if (v.isObject())
+        return pick == 0 ? QJsonValue(QJsonArray{1, 2}) : pick == 1 ? QJsonValue(QStringLiteral("{}")) : QJsonValue(3);
+    if (v.isArray())
+        return pick == 0 ? QJsonValue(QJsonObject{{"0", 1}}) : pick == 1 ? QJsonValue(QStringLiteral("[]")) : QJsonValue(0);
+    return pick == 0 ? QJsonValue(0) : QJsonValue(QStringLiteral(""));
+}
+
+// v rebuilt with the values numbered in `spoilt` (depth first, from 0) removed, made null or
+// given another type; nullopt when v itself goes.
+std::optional<QJsonValue> spoil(const QJsonValue& v, const std::set<int>& spoilt, int& counter, std::mt19937& rng)
+{
+    const auto child = [&](const QJsonValue& c) -> std::optional<QJsonValue> {
+        const int index = counter++;
+        std::optional<QJsonValue> out = spoil(c, spoilt, counter, rng);
+        if (!spoilt.contains(index))
+            return out;
+        switch (rng() % 3) {
+        case 0:
+            return std::nullopt;
+        case 1:
+            return QJsonValue(QJsonValue::Null);
+        default:
+            return otherType(c, rng);
+        }
+    };
+    if (v.isObject()) {
+        QJsonObject out;
+        const QJsonObject in = v.toObject();
+        for (auto it = in.begin(); it != in.end(); ++it)
+            if (const auto c = child(it.value()))
+                out.insert(it.key(), *c);
+        return out;
+    }
+    if (v.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& element : v.toArray())
+            if (const auto c = child(element))
+                out.append(*c);
+        return out;
+    }
+    return v;
+}
+
+// The JSON body with one to three values spoilt, now and then the whole body; other bodies
+// as they are.
+std::string mangle(const std::string& body, std::mt19937& rng)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error);
+    if (error.error != QJsonParseError::NoError)
+        return body;
+    const QJsonValue root = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
+    const int values = countValues(root);
+    if (values == 0 || rng() % 10 == 0)
+        return rng() % 2 ? "null" : (doc.isObject() ? "[]" : "{}");
+    std::set<int> spoilt;
+    const int wanted = 1 + int(rng() % 3);
+    for (int i = 0; i < wanted; ++i)
+        spoilt.insert(int(rng() % unsigned(values)));
+    int counter = 0;
+    const QJsonValue out = *spoil(root, spoilt, counter, rng);
+    return (out.isObject() ? QJsonDocument(out.toObject()) : QJsonDocument(out.toArray()))
+        .toJson(QJsonDocument::Compact)
+        .toStdString();
+}
+
 } // namespace
 
 std::string ReceivedRequest::header(const std::string& name) const
@@ -133,6 +262,29 @@ struct DemoServer::Impl
     std::vector<ReceivedRequest> log;
     std::vector<Fault> faults;
     bool stopping = false;
+    std::optional<FaultMode> faultMode;
+    std::mt19937 faultDraws;
+
+    // What the fault mode does to the next request, with a seed for the mangling and the
+    // length of a stall.
+    struct Draw
+    {
+        Misdeed misdeed = Misdeed::None;
+        unsigned seed = 0;
+        std::chrono::milliseconds stall{0};
+    };
+    Draw drawMisdeed()
+    {
+        std::lock_guard lock(mutex);
+        Draw d;
+        if (!faultMode || int(faultDraws() % 100) < faultMode->wellPercent)
+            return d;
+        d.misdeed = Misdeed(1 + faultDraws() % 5);
+        d.seed = unsigned(faultDraws());
+        const auto longest = std::max<long long>(1, faultMode->longestStall.count());
+        d.stall = std::chrono::milliseconds(faultDraws() % longest);
+        return d;
+    }
 
     std::string base() const { return "http://" + options.host + ":" + std::to_string(port); }
 
@@ -194,6 +346,8 @@ struct DemoServer::Impl
             r.query.emplace(k.toStdString(), v.toStdString());
 
         const std::optional<Fault> fault = faultFor(r);
+        if (!fault && serveMisdeed(r, res))
+            return;
         if (fault && fault->kind == Fault::Kind::Stall) {
             std::unique_lock lock(mutex);
             changed.wait_for(lock, fault->stall, [this] { return stopping; });
@@ -227,6 +381,58 @@ struct DemoServer::Impl
             return;
         }
 
+        answer(r, res);
+        record(std::move(r));
+    }
+
+    // The fault mode's answer; false when the request is to be answered as it should be.
+    bool serveMisdeed(ReceivedRequest& r, httplib::Response& res)
+    {
+        const Draw draw = drawMisdeed();
+        r.fault = nameOf(draw.misdeed);
+        switch (draw.misdeed) {
+        case Misdeed::None:
+            return false;
+        case Misdeed::Stall: {
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, draw.stall, [this] { return stopping; });
+            return false;
+        }
+        case Misdeed::Fail:
+            res.status = 500;
+            res.set_content(R"({"error":{"message":"The server had a problem. Please try again later."}})",
+                "application/json");
+            break;
+        case Misdeed::Unauthorized:
+            res.status = 401;
+            res.set_content(R"({"error":{"message":"Your session has ended. Please sign in again.","code":401}})",
+                "application/json");
+            break;
+        case Misdeed::Drop:
+            res.status = 200;
+            res.set_content_provider(
+                64, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+            break;
+        case Misdeed::Mangle: {
+            answer(r, res);
+            std::mt19937 rng(draw.seed);
+            if (res.get_header_value("Content-Type").find("json") != std::string::npos) {
+                const std::string type = res.get_header_value("Content-Type");
+                res.set_content(mangle(res.body, rng), type);
+            }
+            break;
+        }
+        }
+        r.status = res.status;
+        if (draw.misdeed == Misdeed::Drop)
+            r.status = 0;
+        record(std::move(r));
+        return true;
+    }
+
+    // The true answer, from the world.
+    void answer(ReceivedRequest& r, httplib::Response& res)
+    {
         WorldRequest w;
         w.method = qs(r.method);
         w.path = qs(r.path);
@@ -245,7 +451,6 @@ struct DemoServer::Impl
             res.set_header(k.toStdString(), v.toStdString());
         res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
         r.status = reply.status;
-        record(std::move(r));
     }
 };
 
@@ -397,9 +602,51 @@ void DemoServer::clearFaults()
     d->faults.clear();
 }
 
+bool DemoServer::setFaultMode(FaultMode mode)
+{
+    std::lock_guard lock(d->mutex);
+    if (!loopback(d->options.host))
+        return false;
+    d->faultDraws.seed(mode.seed);
+    d->faultMode = mode;
+    return true;
+}
+
+void DemoServer::setWell()
+{
+    std::lock_guard lock(d->mutex);
+    d->faultMode.reset();
+}
+
+bool DemoServer::inFaultMode() const
+{
+    std::lock_guard lock(d->mutex);
+    return d->faultMode.has_value();
+}
+
 std::string DemoServer::activationCode(const std::string& email) const
 {
     return d->world ? d->world->activationCode(qs(email)).toStdString() : std::string();
+}
+
+std::string DemoServer::answer(const std::string& email, const std::string& missionId, int componentId) const
+{
+    if (!d->world)
+        return {};
+    const QJsonValue value = d->world->answer(qs(email), qs(missionId), QString::number(componentId));
+    if (value.isUndefined() || value.isNull())
+        return {};
+    // A bare value is written as the one element of a list and cut out of it.
+    const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2).toStdString();
+}
+
+std::string DemoServer::upload(const std::string& address) const
+{
+    if (!d->world)
+        return {};
+    const QByteArray bytes = d->world->upload(QUrl(qs(address)).path());
+    return std::string(bytes.constData(), std::size_t(bytes.size()));
 }
 
 std::string DemoServer::demoEmail()

@@ -37,6 +37,7 @@ struct ReceivedRequest
     std::vector<ReceivedFile> files; // multipart file parts
     std::string body;
     int status = 0; // the status answered; 0 when the connection was dropped
+    std::string fault; // what the fault mode did to it ("fail", "stall", ...); empty: nothing
 
     std::string header(const std::string& name) const;
     std::string field(const std::string& name) const; // form field, else query value
@@ -59,6 +60,18 @@ struct Fault
     std::string body;
     std::chrono::milliseconds stall{0};
     int times = -1; // how many requests it applies to; -1: all
+};
+
+// The fault mode: a generator seeded from `seed` decides for each request whether it is
+// answered as it should be or misbehaves: a 500, a stall before the true answer, the
+// connection dropped before the body, a 401, or the true reply with fields removed, made
+// null or given a value of another type. The same seed gives the same sequence of
+// decisions; which request draws which depends on the order they arrive in.
+struct FaultMode
+{
+    unsigned seed = 1;
+    int wellPercent = 40; // the share of requests answered as they should be
+    std::chrono::milliseconds longestStall{1500};
 };
 
 struct DemoServerOptions
@@ -101,8 +114,20 @@ public:
     void addFault(Fault fault);
     void clearFaults();
 
+    // Faults added one by one go first; the fault mode takes the other requests. Only on a
+    // loopback address: false, and nothing changes, when the server listens elsewhere.
+    bool setFaultMode(FaultMode mode);
+    // Every request answered as it should be again (faults added one by one stay).
+    void setWell();
+    bool inFaultMode() const;
+
     // The activation code last sent to that member (as the console shows it); empty when none.
     std::string activationCode(const std::string& email) const;
+    // What the server holds of a member's answer to a mission's component, as JSON text (a
+    // text answer in quotes, uploads as a list of their addresses); empty when there is none.
+    std::string answer(const std::string& email, const std::string& missionId, int componentId) const;
+    // The bytes the server keeps of an upload, by its address or file name; empty when none.
+    std::string upload(const std::string& address) const;
     // The demo member's sign-in.
     static std::string demoEmail();
     static std::string demoPassword();

@@ -1718,6 +1718,25 @@ QString World::activationCode(const QString& email) const
     return d->codes.value(d->accountByEmail(email));
 }
 
+QJsonValue World::answer(const QString& email, const QString& missionId, const QString& componentId) const
+{
+    std::lock_guard lock(d->mutex);
+    const QString id = d->accountByEmail(email);
+    if (id.isEmpty())
+        return QJsonValue(QJsonValue::Undefined);
+    return at(d->accounts.value(id), {"answers", missionId, componentId});
+}
+
+QByteArray World::upload(const QString& name) const
+{
+    std::lock_guard lock(d->mutex);
+    const QString file = QFileInfo(name).fileName();
+    if (d->paths.state.isEmpty())
+        return d->memoryUploads.value(file);
+    QFile stored(QDir(QDir(d->paths.state).filePath("uploads")).filePath(file));
+    return stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray();
+}
+
 WorldReply World::handle(const WorldRequest& request)
 {
     if (request.apiPath.isEmpty() && request.path.startsWith("/media/")

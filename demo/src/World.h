@@ -5,6 +5,7 @@
 // the answers to every request of the app.
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QMultiMap>
 #include <QString>
 
@@ -67,6 +68,10 @@ public:
 
     WorldReply handle(const WorldRequest& request);
     QString activationCode(const QString& email) const;
+    // What the member's answer to a mission's component holds (undefined when none), and the
+    // bytes of an upload by its file name ("90001.jpg"; empty when there is none).
+    QJsonValue answer(const QString& email, const QString& missionId, const QString& componentId) const;
+    QByteArray upload(const QString& name) const;
 
     static QString demoEmail();
     static QString demoPassword();

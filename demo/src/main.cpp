@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <pthread.h>
 
 namespace {
@@ -18,11 +19,15 @@ namespace {
 void usage()
 {
     std::cout << "Usage: quillory-demo-server [--port N] [--state DIR] [--data DIR] [--ready-file FILE]\n"
+                 "                            [--faults SEED]\n"
                  "  --port N           the loopback port (default 0: any free one)\n"
                  "  --state DIR        where the server keeps what members change\n"
                  "                     (default: the user's data folder, QuilloryDemoServer)\n"
                  "  --data DIR         the sample data (default: the built-in folder)\n"
-                 "  --ready-file FILE  write the gateway address there once the server listens\n";
+                 "  --ready-file FILE  write the gateway address there once the server listens\n"
+                 "  --faults SEED      misbehave at random from SEED: fail, stall, drop the\n"
+                 "                     connection, answer 401 or mangle replies; SIGUSR1 makes\n"
+                 "                     the server well, SIGUSR2 misbehave again\n";
 }
 
 } // namespace
@@ -34,11 +39,14 @@ int main(int argc, char** argv)
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGUSR1);
+    sigaddset(&stopSignals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication app(argc, argv);
     quillory::demo::DemoServerOptions options;
     QString readyFile;
+    std::optional<quillory::demo::FaultMode> faults;
     const QStringList args = app.arguments();
     for (qsizetype i = 1; i < args.size(); ++i) {
         const QString arg = args.at(i);
@@ -59,6 +67,8 @@ int main(int argc, char** argv)
             options.dataDir = next.toStdString();
         else if (arg == "--ready-file")
             readyFile = next;
+        else if (arg == "--faults")
+            faults = quillory::demo::FaultMode{next.toUInt()};
         else {
             usage();
             return 2;
@@ -76,6 +86,8 @@ int main(int argc, char** argv)
         std::cerr << "The stand-in server could not start on " << options.host << ":" << options.port << "\n";
         return 1;
     }
+    if (faults)
+        server.setFaultMode(*faults);
     std::cout << "Quillory stand-in server on " << server.baseUrl() << "\n"
               << "  gateway:      " << server.gatewayUrl() << "\n"
               << "  state:        " << options.stateDir << "\n"
@@ -89,7 +101,18 @@ int main(int argc, char** argv)
         }
     }
     int received = 0;
-    sigwait(&stopSignals, &received);
+    for (;;) {
+        sigwait(&stopSignals, &received);
+        if (received == SIGUSR1 && faults) {
+            server.setWell();
+            std::cout << "Stand-in server well" << std::endl;
+        } else if (received == SIGUSR2 && faults) {
+            server.setFaultMode(*faults);
+            std::cout << "Stand-in server misbehaving" << std::endl;
+        } else if (received == SIGINT || received == SIGTERM) {
+            break;
+        }
+    }
     server.stop();
     std::cout << "Stand-in server stopped" << std::endl;
     return 0;

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <set>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -164,8 +165,10 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
     }
     EXPECT_GT(largest, pageLimit);
 
-    // Together the missions use every one of the twenty component views.
+    // Together the missions use every one of the twenty component views, and one mission
+    // holds them all.
     QSet<QString> views;
+    QSet<QString> launchKit;
     for (const QJsonValue& group : data)
         for (const QJsonValue& project : group.toArray())
             for (const QJsonValue& mission : project.toObject().value("missions").toArray())
@@ -177,8 +180,11 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
                         && c.toObject().value("attributes").toObject().value("action") == "submit")
                         type = "submit";
                     views.insert(type);
+                    if (mission.toObject().value("id").toInt() == 1014)
+                        launchKit.insert(type);
                 }
     EXPECT_EQ(views.size(), 20) << QStringList(views.values()).join(",").toStdString();
+    EXPECT_EQ(launchKit, views);
 
     // Pictures named by the data are served.
     const QString image = data.value("active").toArray().at(0).toObject().value("image").toString();
@@ -265,6 +271,30 @@ TEST_F(DemoServerTest, UploadIsServedBackWithAThumbnail)
         200);
 }
 
+TEST_F(DemoServerTest, TestsReadBackTheAnswersAndFilesTheServerHolds)
+{
+    const std::string token = signIn();
+    const std::string email = DemoServer::demoEmail();
+    EXPECT_EQ(server->answer(email, "1014", 131), "");
+    client->Put(api("missions/1014"), auth(token),
+        httplib::Params{{"component_id", "131"}, {"value", "Light, \"springy\" and quick"}});
+    EXPECT_EQ(server->answer(email, "1014", 131), R"("Light, \"springy\" and quick")");
+    client->Put(api("missions/1014"), auth(token),
+        httplib::Params{{"component_id", "129"}, {"value", "The bounce"}, {"value", "The light weight"}});
+    EXPECT_EQ(server->answer(email, "1014", 129), R"(["The bounce","The light weight"])");
+
+    const char clip[] = "\x1A\x45\xDF\xA3 a short clip\0with a zero";
+    const std::string bytes(clip, sizeof clip - 1);
+    httplib::MultipartFormDataItems items{
+        {"component_id", "133", "", ""}, {"file", bytes, "video.webm", "video/webm"}};
+    auto r = client->Post(api("missions/1014/upload"), auth(token), items);
+    ASSERT_EQ(r->status, 201);
+    const std::string address = object(r).value("url").toString().toStdString();
+    EXPECT_EQ(server->answer(email, "1014", 133), "[\"" + address + "\"]");
+    EXPECT_EQ(server->upload(address), bytes);
+    EXPECT_EQ(server->upload("/media/uploads/none.jpg"), "");
+}
+
 TEST_F(DemoServerTest, StateSurvivesARestart)
 {
     const std::string token = signIn();
@@ -326,6 +356,53 @@ TEST_F(DemoServerTest, TestsReadRequestsAndMakePathsMisbehave)
     const auto stopping = std::chrono::steady_clock::now();
     server->stop();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s);
+}
+
+// The fault mode misbehaves in every way it has, drawn the same from the same seed, spoils
+// the true reply rather than inventing one, and is well again at once when switched.
+TEST_F(DemoServerTest, FaultModeMisbehavesFromItsSeedUntilWellAgain)
+{
+    const std::string token = signIn();
+    const std::string truth = client->Get(api("projects"), auth(token))->body;
+    client->set_read_timeout(2, 0);
+    const auto run = [&](unsigned seed) {
+        server->clearRequests();
+        EXPECT_TRUE(server->setFaultMode({seed, 20, 30ms}));
+        for (int i = 0; i < 60; ++i)
+            client->Get(api("projects"), auth(token));
+        server->setWell();
+        std::vector<std::string> seen;
+        for (const ReceivedRequest& r : server->requestsTo("projects"))
+            seen.push_back(r.fault + ":" + std::to_string(r.status));
+        return seen;
+    };
+    const auto first = run(7);
+    EXPECT_EQ(first, run(7)) << "one client in turn draws the same";
+    EXPECT_NE(first, run(8));
+    std::set<std::string> kinds;
+    for (const std::string& s : first)
+        kinds.insert(s.substr(0, s.find(':')));
+    EXPECT_EQ(kinds, (std::set<std::string>{"", "fail", "stall", "drop", "401", "mangle"}));
+    EXPECT_TRUE(std::find(first.begin(), first.end(), "401:401") != first.end());
+    EXPECT_TRUE(std::find(first.begin(), first.end(), "drop:0") != first.end());
+
+    // Mangled replies are the true one with a few values removed, null or retyped.
+    server->setFaultMode({3, 0, 1ms});
+    int mangled = 0;
+    for (int i = 0; i < 60 && mangled < 5; ++i) {
+        auto r = client->Get(api("projects"), auth(token));
+        if (server->requests().back().fault != "mangle")
+            continue;
+        ++mangled;
+        ASSERT_TRUE(r);
+        EXPECT_NE(r->body, truth);
+        EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).isNull() && r->body != "null");
+    }
+    EXPECT_EQ(mangled, 5);
+    server->setWell();
+    EXPECT_FALSE(server->inFaultMode());
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(client->Get(api("projects"), auth(token))->body, truth);
 }
 
 // Bodies as the app builds them: a raw multipart body with a 32-letter boundary, a DELETE

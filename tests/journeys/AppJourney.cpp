@@ -34,6 +34,7 @@
 #include <QThread>
 
 #include "app/controllers/ApplicationController.h"
+#include "app/screens/LoginScreen.h"
 #include "app/screens/WelcomeScreen.h"
 #include "main/Quillory.h"
 
@@ -83,7 +84,7 @@ void AppJourney::SetUp()
     ASSERT_TRUE(DialogBridge::initialized());
 }
 
-void AppJourney::TearDown()
+void AppJourney::endApp()
 {
     BTween::killCue();
     if (const auto manager = DisplayServices::screen_manager.lock())
@@ -101,8 +102,34 @@ void AppJourney::TearDown()
     Language::reset();
     scene().reset();
     TexturePack::deleteAllTexturePacks();
+}
+
+void AppJourney::TearDown()
+{
+    endApp();
     // The server stops and the device bridges go back last.
     JourneyFixture::TearDown();
+}
+
+void AppJourney::signInOnLoginScreen()
+{
+    open(QStringLiteral("WelcomeScreen"));
+    ASSERT_TRUE(tap(QStringLiteral("Login")));
+    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
+    ASSERT_TRUE(settle());
+    const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
+    ASSERT_TRUE(login);
+    fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
+    fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
+    ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
+    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
+    ASSERT_TRUE(settle());
+}
+
+std::string AppJourney::formOf(const quillory::demo::ReceivedRequest& request, const std::string& key)
+{
+    const auto it = request.form.find(key);
+    return it == request.form.end() ? std::string("<none>") : it->second;
 }
 
 ScreenManager& AppJourney::screens() const
@@ -217,23 +244,8 @@ bool AppJourney::askedFor(const QString& screen) const
 
 void AppJourney::restartApp()
 {
-    BTween::killCue();
-    if (const auto manager = DisplayServices::screen_manager.lock())
-        if (const auto shown = manager->getCurrentScreen())
-            shown->removeFromParent();
-    ServiceFlow::clearLibrary();
-    RemoteService::reset();
-    ApplicationController::reset();
-    quillory_.reset();
-    AppStores::reset();
-    AppReach::reset();
+    endApp();
     DialogBridge::reset();
-    if (Orvel::core)
-        Orvel::core->stopProcessEngine();
-    Orvel::core.reset();
-    Language::reset();
-    scene().reset();
-    TexturePack::deleteAllTexturePacks();
     SecretStore::resetApp();
     flushDeferredDeletes();
 

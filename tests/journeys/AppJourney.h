@@ -34,6 +34,31 @@ protected:
     // a celebration shown meanwhile is tapped away.
     bool settle();
 
+    // From the welcome screen, signs the demo member in on the login screen as a member does,
+    // and waits until the project list has settled.
+    void signInOnLoginScreen();
+
+    // The first view of that class below the container, depth first; null when none is.
+    template <class T> static platform::Ref<T> findIn(const platform::Container& where)
+    {
+        for (const auto& child : where.children()) {
+            if (auto found = std::dynamic_pointer_cast<T>(child))
+                return found;
+            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
+                if (auto found = findIn<T>(*box))
+                    return found;
+        }
+        return nullptr;
+    }
+    // The first view of that class on the screen shown.
+    template <class T> platform::Ref<T> shown() const
+    {
+        const auto view = currentView();
+        return view ? findIn<T>(*view) : nullptr;
+    }
+    // A field of a form the server received, "<none>" when the form lacks it.
+    static std::string formOf(const quillory::demo::ReceivedRequest& request, const std::string& key);
+
     // Types into the field (which takes the focus first) as a member does.
     void fill(InputTextField& field, const QString& text);
     bool tap(const QString& text);
@@ -57,6 +82,9 @@ protected:
     platform::Ref<ProjectController> projects;
 
 private:
+    // Ends the app and everything it set up for the run, as the process's end would.
+    void endApp();
+
     // The app's main class, once there is one.
     platform::Ref<platform::Object> quillory_;
 };

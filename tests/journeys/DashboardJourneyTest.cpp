@@ -12,7 +12,6 @@
 #include "app/data/ProjectStatus.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/ComponentStackScreen.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/RefreshDragComponent.h"
 #include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/projects/ProjectDashboardAbout.h"
@@ -35,38 +34,6 @@ namespace {
 class DashboardJourney : public journeys::AppJourney
 {
 protected:
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
-    template <class T> Ref<T> shown() const
-    {
-        const auto view = currentView();
-        return view ? find<T>(*view) : nullptr;
-    }
-
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
-
     // Taps the list's first card, as the member would, and waits for its dashboard.
     Ref<ProjectDashboardComponent> openFirstCard()
     {
@@ -133,7 +100,7 @@ protected:
 
 TEST_F(DashboardJourney, ApplyingThroughTheSurveyLetsTheMemberIn)
 {
-    signIn();
+    signInOnLoginScreen();
     auto body = openFirstCard();
     ASSERT_TRUE(body);
     const auto project = body->project();
@@ -166,7 +133,7 @@ TEST_F(DashboardJourney, ApplyingThroughTheSurveyLetsTheMemberIn)
 
 TEST_F(DashboardJourney, OptingOutTakesTheProjectOffTheList)
 {
-    signIn();
+    signInOnLoginScreen();
     const auto body = openFirstCard();
     ASSERT_TRUE(body);
     const auto other = body->project();
@@ -187,7 +154,7 @@ TEST_F(DashboardJourney, OptingOutTakesTheProjectOffTheList)
 
 TEST_F(DashboardJourney, EveryTabOfARunningProjectAndAPullToRefresh)
 {
-    signIn();
+    signInOnLoginScreen();
     auto body = openDashboard(QStringLiteral("101"));
     ASSERT_TRUE(body);
     const auto vo = dashboardValues();

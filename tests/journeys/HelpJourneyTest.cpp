@@ -6,7 +6,6 @@
 #include "AppJourney.h"
 #include "DemoServer.h"
 #include "app/data/HelpData.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/TiledRichText.h"
 #include "app/view/help/AchievementsListComponent.h"
 #include "app/view/help/ContactFormComponent.h"
@@ -29,36 +28,6 @@ namespace {
 class HelpJourney : public journeys::AppJourney
 {
 protected:
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
-    template <class T> Ref<T> shown() const
-    {
-        const auto view = currentView();
-        return view ? find<T>(*view) : nullptr;
-    }
     Ref<OnboardingOverlay> tour() const
     {
         return std::dynamic_pointer_cast<OnboardingOverlay>(screens().getCurrentUIOverlay());
@@ -74,16 +43,11 @@ protected:
         scene().stepFrames(2);
         return true;
     }
-    static std::string formOf(const quillory::demo::ReceivedRequest& request, const std::string& key)
-    {
-        const auto it = request.form.find(key);
-        return it == request.form.end() ? std::string("<none>") : it->second;
-    }
 };
 
 TEST_F(HelpJourney, TheMemberReadsAHelpArticleAndTakesATour)
 {
-    signIn();
+    signInOnLoginScreen();
     open(QStringLiteral("InfoScreen"));
     ASSERT_TRUE(
         until([&] { return shown<HelpListComponent>() && !shown<HelpListComponent>()->rows().empty(); }));
@@ -139,7 +103,7 @@ TEST_F(HelpJourney, TheMemberWritesToSupportBeforeAndAfterSigningIn)
     EXPECT_EQ(formOf(before[0], "category"), form->dropdown_value().toStdString());
     EXPECT_EQ(formOf(before[0], "project"), "<none>");
 
-    signIn();
+    signInOnLoginScreen();
     open(QStringLiteral("InfoScreen"));
     ASSERT_TRUE(tap(QStringLiteral("Contact")));
     ASSERT_TRUE(until([&] {
@@ -166,7 +130,7 @@ TEST_F(HelpJourney, TheMemberWritesToSupportBeforeAndAfterSigningIn)
 
 TEST_F(HelpJourney, TheMemberBrowsesAchievementsFromTheDashboardsBand)
 {
-    signIn();
+    signInOnLoginScreen();
     open(QStringLiteral("DashboardScreen"));
     ASSERT_TRUE(until([&] { return bool(shown<RecentAchievementsComponent>()); }));
     scene().stepFrames(30);

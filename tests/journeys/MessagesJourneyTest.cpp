@@ -9,7 +9,6 @@
 #include "app/controllers/ApplicationController.h"
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectMessageScreenVO.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/ListPager.h"
 #include "app/view/chrome/MenuIndicator.h"
 #include "app/view/chrome/NoContentWidget.h"
@@ -28,18 +27,6 @@ using testing_support::TestScene;
 
 namespace {
 
-template <class T> Ref<T> findIn(const platform::Container& where)
-{
-    for (const auto& child : where.children()) {
-        if (auto found = std::dynamic_pointer_cast<T>(child))
-            return found;
-        if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-            if (auto found = findIn<T>(*box))
-                return found;
-    }
-    return nullptr;
-}
-
 class MessagesJourney : public journeys::AppJourney
 {
 protected:
@@ -54,27 +41,11 @@ protected:
 
     void signIn()
     {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
+        signInOnLoginScreen();
         ASSERT_TRUE(until([] {
             const auto store = AppStores::messageController();
             return store && store->getTotalMessages() > 0;
         }));
-    }
-
-    template <class T> Ref<T> shown() const
-    {
-        const auto view = currentView();
-        return view ? findIn<T>(*view) : nullptr;
     }
 
     static int unread() { return AppStores::messageController()->getTotalUnread(); }

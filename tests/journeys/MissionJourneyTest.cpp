@@ -18,7 +18,6 @@
 #include "app/data/ProjectMissionData.h"
 #include "app/data/SocialShareMissionComponentData.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/missions/AchievementUI.h"
 #include "app/view/missions/MissionComponentClassesB.h"
 #include "app/view/missions/MissionComponentClassesC.h"
@@ -60,7 +59,7 @@ protected:
     void SetUp() override
     {
         AppJourney::SetUp();
-        signIn();
+        signInOnLoginScreen();
         registerStandInViews();
         bool loaded = false;
         ASSERT_TRUE(ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
@@ -80,21 +79,6 @@ protected:
             scene().stepFrames(2);
         }
         ASSERT_FALSE(AchievementUI::showing());
-    }
-
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
     }
 
     Ref<ProjectData> project() const { return projects->getProjectById(QStringLiteral("101")); }

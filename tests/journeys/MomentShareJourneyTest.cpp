@@ -19,7 +19,6 @@
 #include "app/data/SharePayloads.h"
 #include "app/net/MomentServices.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/ThumbnailGrid.h"
 #include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/moments/MomentOverlay.h"
@@ -65,37 +64,16 @@ protected:
 
     void signIn()
     {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
+        signInOnLoginScreen();
         pd = projects->getProjectById(kProject);
         ASSERT_TRUE(pd);
         openDashboard();
     }
 
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
     Ref<ProjectMomentsBar> bar() const
     {
         const auto view = currentView();
-        return view ? find<ProjectMomentsBar>(*view) : nullptr;
+        return view ? findIn<ProjectMomentsBar>(*view) : nullptr;
     }
     // The bar of the dashboard shown, once all its thumbnails are in.
     bool barReady(const Ref<ProjectMomentsBar>& other = nullptr) const

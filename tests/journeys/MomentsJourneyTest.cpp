@@ -12,7 +12,6 @@
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMomentData.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/ThumbnailGrid.h"
 #include "app/view/moments/MomentOverlay.h"
 #include "app/view/moments/MomentOverlayShareTray.h"
@@ -32,41 +31,16 @@ const QString kProject = QStringLiteral("101");
 class MomentsJourney : public journeys::AppJourney
 {
 protected:
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
     Ref<ProjectMomentsBar> bar() const
     {
         const auto view = currentView();
-        return view ? find<ProjectMomentsBar>(*view) : nullptr;
+        return view ? findIn<ProjectMomentsBar>(*view) : nullptr;
     }
     Ref<MomentOverlay> viewer() const
     {
         return std::dynamic_pointer_cast<MomentOverlay>(screens().getCurrentUIOverlay());
     }
 
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
     void openDashboard()
     {
         auto vo = platform::make<ProjectDashboardScreenVO>();
@@ -112,7 +86,7 @@ protected:
 
 TEST_F(MomentsJourney, AnAddedPhotoOpensInTheViewerAndIsPagedPinchedAndDeleted)
 {
-    signIn();
+    signInOnLoginScreen();
     openDashboard();
     const auto before = projects->getProjectById(kProject);
     ASSERT_TRUE(before && before->moments_bar);
@@ -181,7 +155,7 @@ TEST_F(MomentsJourney, AnAddedPhotoOpensInTheViewerAndIsPagedPinchedAndDeleted)
 
 TEST_F(MomentsJourney, LeavingTheDashboardWhileThumbnailsAreOnTheirWayIsClean)
 {
-    signIn();
+    signInOnLoginScreen();
     quillory::demo::Fault stall;
     stall.kind = quillory::demo::Fault::Kind::Stall;
     stall.method = "GET";

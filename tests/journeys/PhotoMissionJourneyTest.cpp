@@ -12,7 +12,6 @@
 #include "app/data/ProjectMissionData.h"
 #include "app/data/UploadComponentData.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/missions/AchievementUI.h"
 #include "app/view/missions/ImageUploadMissionComponent.h"
 #include "app/view/missions/MissionReviewComponent.h"
@@ -31,21 +30,6 @@ namespace {
 class PhotoMissionJourney : public journeys::AppJourney
 {
 protected:
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
-
     void loadPicnicMissions()
     {
         bool loaded = false;
@@ -110,7 +94,7 @@ protected:
 
 TEST_F(PhotoMissionJourney, APhotoPickedOnTheMissionScreenSurvivesARestartAndReachesTheServerByteForByte)
 {
-    signIn();
+    signInOnLoginScreen();
     loadPicnicMissions();
     auto photos = openMission();
     ASSERT_TRUE(photos);

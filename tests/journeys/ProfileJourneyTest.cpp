@@ -10,7 +10,6 @@
 #include "app/controllers/AppReach.h"
 #include "app/data/QuilloryUserData.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/profile/EditProfileComponent.h"
 #include "app/view/profile/ProfileContentComponent.h"
 #include "app/view/profile/SettingsComponent.h"
@@ -45,20 +44,6 @@ protected:
         AppJourney::TearDown();
     }
 
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
     void openSettings()
     {
         open(QStringLiteral("ProfileScreen"));
@@ -67,31 +52,10 @@ protected:
         scene().stepFrames(10);
     }
 
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
-    template <class T> Ref<T> shown() const
-    {
-        const auto view = currentView();
-        return view ? find<T>(*view) : nullptr;
-    }
     Ref<SettingsComponent> settings() const
     {
         const auto body = shown<ProfileContentComponent>();
         return body ? std::dynamic_pointer_cast<SettingsComponent>(body->content()) : nullptr;
-    }
-    static std::string formOf(const quillory::demo::ReceivedRequest& request, const std::string& key)
-    {
-        const auto it = request.form.find(key);
-        return it == request.form.end() ? std::string("<none>") : it->second;
     }
 
     Ref<platform::Object> owner = platform::make<platform::Object>();
@@ -100,7 +64,7 @@ protected:
 
 TEST_F(ProfileJourney, TheMemberEditsTheProfileWithItsPickersAndSavesIt)
 {
-    signIn();
+    signInOnLoginScreen();
     open(QStringLiteral("ProfileScreen"));
     scene().saveScreenshot(QStringLiteral("journey_profile"));
     ASSERT_TRUE(tap(QStringLiteral("Your details")));
@@ -161,7 +125,7 @@ TEST_F(ProfileJourney, TheMemberEditsTheProfileWithItsPickersAndSavesIt)
 
 TEST_F(ProfileJourney, SettingsChangedOnceAreThereAfterARestart)
 {
-    signIn();
+    signInOnLoginScreen();
     openSettings();
     const auto view = settings();
     ASSERT_TRUE(view);
@@ -186,7 +150,7 @@ TEST_F(ProfileJourney, SettingsChangedOnceAreThereAfterARestart)
 
 TEST_F(ProfileJourney, TheMemberConnectsANetworkOnTheServersPage)
 {
-    signIn();
+    signInOnLoginScreen();
     const QString token = AppReach::currentMember()->brennly_token;
     ASSERT_FALSE(token.isEmpty());
     // Instagram was disconnected on the server's page some time ago.
@@ -221,7 +185,7 @@ TEST_F(ProfileJourney, TheMemberConnectsANetworkOnTheServersPage)
 
 TEST_F(ProfileJourney, DeletingTheAccountLeavesTheMemberOnTheWelcomeScreenForGood)
 {
-    signIn();
+    signInOnLoginScreen();
     openSettings();
     const auto view = settings();
     ASSERT_TRUE(view);

@@ -6,7 +6,6 @@
 #include "DemoServer.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectDashboardScreenVO.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/projects/ProjectList.h"
 #include "framework/display/screen/OrvelScreen.h"
 
@@ -40,17 +39,7 @@ protected:
 
 TEST_F(ProjectListJourney, TheMemberSwipesThroughTheSampleProjectsAndOpensOne)
 {
-    open(QStringLiteral("WelcomeScreen"));
-    ASSERT_TRUE(tap(QStringLiteral("Login")));
-    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-    ASSERT_TRUE(settle());
-    const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-    ASSERT_TRUE(login);
-    fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-    fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-    ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-    ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-    ASSERT_TRUE(settle());
+    ASSERT_NO_FATAL_FAILURE(signInOnLoginScreen());
     auto shown = list();
     ASSERT_TRUE(shown);
     ASSERT_FALSE(shown->cards().empty()) << "the category the bar chose has projects";

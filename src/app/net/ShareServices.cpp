@@ -130,6 +130,11 @@ void ShareResolveService::onComplete(const Ref<RemoteServiceCall>& call)
     proceed(call);
 }
 
+bool InstagramShareResolveService::sharedBy(const QJsonObject& reply) const
+{
+    return loose::truth(reply.value(QStringLiteral("success")));
+}
+
 // Moments.
 
 bool RequestMomentShareFacebookService::execute(const BuildArguments& values)
@@ -213,11 +218,6 @@ QString ResolveMomentShareInstagramService::path() const
         + seg(share_->moment_id) + QStringLiteral("/instagram-share");
 }
 
-bool ResolveMomentShareInstagramService::sharedBy(const QJsonObject& reply) const
-{
-    return loose::truth(reply.value(QStringLiteral("success")));
-}
-
 // Mission pictures.
 
 bool RequestSocialShareMissionFacebookService::execute(const BuildArguments& values)
@@ -299,9 +299,4 @@ QString ResolveSocialShareMissionInstagramService::path() const
 {
     return QStringLiteral("missions/") + seg(share_->mission_id) + QStringLiteral("/instagram-share/")
         + seg(share_->component_id) + QLatin1Char('/') + seg(share_->image_id);
-}
-
-bool ResolveSocialShareMissionInstagramService::sharedBy(const QJsonObject& reply) const
-{
-    return loose::truth(reply.value(QStringLiteral("success")));
 }

@@ -50,6 +50,36 @@ protected:
     void onComplete(const platform::Ref<RemoteServiceCall>& call) override;
 };
 
+// The resolution of a share to Facebook: any successful reply is a share.
+class FacebookShareResolveService : public ShareResolveService
+{
+public:
+    using ShareResolveService::ShareResolveService;
+
+protected:
+    QString loadingText() const override { return QStringLiteral("Sharing to Facebook"); }
+    bool sharedBy(const QJsonObject&) const override { return true; }
+    void setShared(bool shared) override { share_->shared = shared; }
+
+    // The FacebookOverlayPayload of the request.
+    platform::Ref<FacebookOverlayPayload> share_;
+};
+
+// The resolution of a share to Instagram: the reply says whether the post is in the feed.
+class InstagramShareResolveService : public ShareResolveService
+{
+public:
+    using ShareResolveService::ShareResolveService;
+
+protected:
+    QString loadingText() const override { return QStringLiteral("Checking Feed"); }
+    bool sharedBy(const QJsonObject& reply) const override;
+    void setShared(bool shared) override { share_->shared = shared; }
+
+    // The InstagramMomentPayload of the request.
+    platform::Ref<InstagramMomentPayload> share_;
+};
+
 // Moments ("projects/ID/moments/ID/...").
 
 class RequestMomentShareFacebookService : public ShareRequestService
@@ -86,40 +116,28 @@ private:
     int share_points_ = 0;
 };
 
-class ResolveMomentShareFacebookService : public ShareResolveService
+class ResolveMomentShareFacebookService : public FacebookShareResolveService
 {
 public:
     static inline const QString CLASS_NAME{QStringLiteral("ResolveMomentShareFacebookService")};
-    using ShareResolveService::ShareResolveService;
+    using FacebookShareResolveService::FacebookShareResolveService;
     // The FacebookOverlayPayload of the request.
     bool execute(const BuildArguments& values) override;
 
 protected:
     QString path() const override;
-    QString loadingText() const override { return QStringLiteral("Sharing to Facebook"); }
-    bool sharedBy(const QJsonObject&) const override { return true; }
-    void setShared(bool shared) override { share_->shared = shared; }
-
-private:
-    platform::Ref<FacebookOverlayPayload> share_;
 };
 
-class ResolveMomentShareInstagramService : public ShareResolveService
+class ResolveMomentShareInstagramService : public InstagramShareResolveService
 {
 public:
     static inline const QString CLASS_NAME{QStringLiteral("ResolveMomentShareInstagramService")};
-    using ShareResolveService::ShareResolveService;
+    using InstagramShareResolveService::InstagramShareResolveService;
     // The InstagramMomentPayload of the request.
     bool execute(const BuildArguments& values) override;
 
 protected:
     QString path() const override;
-    QString loadingText() const override { return QStringLiteral("Checking Feed"); }
-    bool sharedBy(const QJsonObject& reply) const override;
-    void setShared(bool shared) override { share_->shared = shared; }
-
-private:
-    platform::Ref<InstagramMomentPayload> share_;
 };
 
 // Pictures of a social-share mission component ("missions/ID/facebook-share/COMPONENT/MEDIA").
@@ -161,38 +179,26 @@ private:
     int image_id_ = 0;
 };
 
-class ResolveSocialShareMissionFacebookService : public ShareResolveService
+class ResolveSocialShareMissionFacebookService : public FacebookShareResolveService
 {
 public:
     static inline const QString CLASS_NAME{QStringLiteral("ResolveSocialShareMissionFacebookService")};
-    using ShareResolveService::ShareResolveService;
+    using FacebookShareResolveService::FacebookShareResolveService;
     // The FacebookOverlayPayload of the request.
     bool execute(const BuildArguments& values) override;
 
 protected:
     QString path() const override;
-    QString loadingText() const override { return QStringLiteral("Sharing to Facebook"); }
-    bool sharedBy(const QJsonObject&) const override { return true; }
-    void setShared(bool shared) override { share_->shared = shared; }
-
-private:
-    platform::Ref<FacebookOverlayPayload> share_;
 };
 
-class ResolveSocialShareMissionInstagramService : public ShareResolveService
+class ResolveSocialShareMissionInstagramService : public InstagramShareResolveService
 {
 public:
     static inline const QString CLASS_NAME{QStringLiteral("ResolveSocialShareMissionInstagramService")};
-    using ShareResolveService::ShareResolveService;
+    using InstagramShareResolveService::InstagramShareResolveService;
     // The InstagramMomentPayload of the request.
     bool execute(const BuildArguments& values) override;
 
 protected:
     QString path() const override;
-    QString loadingText() const override { return QStringLiteral("Checking Feed"); }
-    bool sharedBy(const QJsonObject& reply) const override;
-    void setShared(bool shared) override { share_->shared = shared; }
-
-private:
-    platform::Ref<InstagramMomentPayload> share_;
 };

@@ -3,21 +3,11 @@
 #include "app/screens/ActivationScreen.h"
 #include "app/screens/LoginScreen.h"
 #include "app/screens/RegisterScreen.h"
-
-namespace {
-
-template <class View, class Model, class Controller> void registerScreen()
-{
-    ScreenViewRegistry::add<View>(View::CLASS_PATH);
-    ScreenModelRegistry::add<Model>(Model::CLASS_PATH);
-    ScreenControllerRegistry::add<Controller>(Controller::CLASS_PATH);
-}
-
-} // namespace
+#include "app/screens/ScreenClasses.h"
 
 void registerAccountFormClasses()
 {
-    registerScreen<LoginScreen, LoginScreenModel, LoginScreenController>();
-    registerScreen<RegisterScreen, RegisterScreenModel, RegisterScreenController>();
-    registerScreen<ActivationScreen, ActivationScreenModel, ActivationScreenController>();
+    registerScreenClasses<LoginScreen, LoginScreenModel, LoginScreenController>();
+    registerScreenClasses<RegisterScreen, RegisterScreenModel, RegisterScreenController>();
+    registerScreenClasses<ActivationScreen, ActivationScreenModel, ActivationScreenController>();
 }

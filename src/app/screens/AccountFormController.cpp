@@ -25,11 +25,6 @@ Ref<AccountFormScreen> AccountFormController::form() const
     return std::dynamic_pointer_cast<AccountFormScreen>(view());
 }
 
-const AccountFormModel* AccountFormController::formModel() const
-{
-    return dynamic_cast<const AccountFormModel*>(model().get());
-}
-
 QString AccountFormController::category() const
 {
     return manifest() ? manifest()->name : QString();

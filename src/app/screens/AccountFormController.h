@@ -59,6 +59,5 @@ protected:
     void enterApp(bool new_user = false);
 
     platform::Ref<AccountFormScreen> form() const;
-    const AccountFormModel* formModel() const;
     QString category() const;
 };

@@ -65,11 +65,6 @@ QString AccountFormModel::footerButtonLabel(int n) const
     return labelOf(footer_buttons, n);
 }
 
-QString AccountFormModel::bodyButtonLabel(int n) const
-{
-    return labelOf(body_buttons, n);
-}
-
 int AccountFormModel::fieldType(int i) const
 {
     return i >= 0 && i < int(fields.size()) ? fields[i].type : 0;

@@ -47,7 +47,6 @@ public:
 
     // Counted from 1, as the texts are numbered: footerButtonLabel(1) is footerbutton1label.
     QString footerButtonLabel(int n) const;
-    QString bodyButtonLabel(int n) const;
     // The style and placeholder of fields[i]; 0 and the empty text past the end.
     int fieldType(int i) const;
     QString fieldLabel(int i) const;

@@ -1,5 +1,6 @@
 #include "app/screens/AccountFormScreen.h"
 
+#include <QJsonArray>
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +29,38 @@ const AccountFormModel& emptyModel()
 }
 
 } // namespace
+
+QJsonObject AccountFormScreen::formExample(int fields, std::initializer_list<const char*> introAssets,
+    std::initializer_list<ExampleButton> footer, std::initializer_list<ExampleButton> body)
+{
+    QJsonArray fieldList;
+    for (int i = 1; i <= fields; ++i)
+        fieldList.append(QJsonObject{{"type", 0}, {"language_id", QStringLiteral("field%1").arg(i)}});
+    const auto buttons = [](std::initializer_list<ExampleButton> list) {
+        QJsonArray out;
+        for (const auto& b : list)
+            out.append(QJsonObject{{"button_id", b.id}, {"asset", QJsonValue::Null}, {"language_id", b.label},
+                {"action", b.action}});
+        return out;
+    };
+    QJsonObject presets{{"background", 1},
+        {"header",
+            QJsonObject{{"type", 1}, {"label", "header"}, {"showLogo", false}, {"showBackButton", true},
+                {"showMenuButton", false}}},
+        {"fields", fieldList}, {"footer_buttons", buttons(footer)}};
+    const char* introIds[] = {"intro_text", "intro_text2"};
+    int n = 0;
+    for (const char* asset : introAssets) {
+        if (n == 2)
+            break;
+        presets.insert(
+            QString::fromLatin1(introIds[n]), QJsonObject{{"asset", asset}, {"language_id", introIds[n]}});
+        ++n;
+    }
+    if (body.size() > 0)
+        presets.insert(QStringLiteral("body_buttons"), buttons(body));
+    return QJsonObject{{"presets", presets}};
+}
 
 AccountFormScreen::AccountFormScreen(int manifest_id)
     : OrvelScreen(manifest_id, &AccountFormScreen::buildForm, &AccountFormScreen::completeEntry)

@@ -27,6 +27,8 @@
 // Owned by the screens layer; its model and controller live as long as it does.
 #pragma once
 
+#include <QJsonObject>
+#include <initializer_list>
 #include <vector>
 
 #include "app/screens/AccountFormModel.h"
@@ -52,6 +54,19 @@ public:
     const platform::Ref<platform::Container>& footer_buttons() const { return footer_group_; }
     const platform::Ref<platform::Container>& canvas() const { return canvas_; }
     platform::Ref<AccountFormController> controller() const;
+
+    // A button of a manifest example: its style id, its text's id and its action.
+    struct ExampleButton
+    {
+        int id;
+        const char* label;
+        const char* action;
+    };
+    // The manifest example of an account form: a header with a back button, the fields
+    // field1 to fieldN, one intro per asset given (intro_text, then intro_text2), and the
+    // buttons (no body buttons when none are given).
+    static QJsonObject formExample(int fields, std::initializer_list<const char*> introAssets,
+        std::initializer_list<ExampleButton> footer, std::initializer_list<ExampleButton> body = {});
 
     // The slide-in distance, in design pixels.
     static constexpr double kSlideDistance = 500;

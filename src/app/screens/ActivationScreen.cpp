@@ -27,24 +27,9 @@ void ActivationScreenModel::populateModel()
 
 QJsonObject ActivationScreen::getManifestExample()
 {
-    const auto intro = [](const char* id) {
-        return QJsonObject{{"asset", "linkage or class path"}, {"language_id", id}};
-    };
-    const auto button = [](int id, const char* label, const char* action) {
-        return QJsonObject{
-            {"button_id", id}, {"asset", QJsonValue::Null}, {"language_id", label}, {"action", action}};
-    };
-    return QJsonObject{{"presets",
-        QJsonObject{{"background", 1},
-            {"header",
-                QJsonObject{{"type", 1}, {"label", "header"}, {"showLogo", false}, {"showBackButton", true},
-                    {"showMenuButton", false}}},
-            {"fields", QJsonArray{QJsonObject{{"type", 0}, {"language_id", "field1"}}}},
-            {"intro_text", intro("intro_text")}, {"intro_text2", intro("intro_text2")},
-            {"footer_buttons", QJsonArray{button(0, "footerbutton1", "activate")}},
-            {"body_buttons",
-                QJsonArray{button(1, "bodybutton1", "ChangeMobileScreen"),
-                    button(1, "bodybutton2", "resend_activation")}}}}};
+    return formExample(1, {"linkage or class path", "linkage or class path"},
+        {{0, "footerbutton1", "activate"}},
+        {{1, "bodybutton1", "ChangeMobileScreen"}, {1, "bodybutton2", "resend_activation"}});
 }
 
 void ActivationScreen::makeFields()

@@ -11,28 +11,14 @@
 #include "app/screens/AccountFormController.h"
 #include "app/screens/AccountFormScreen.h"
 
+// The presets read as every account form reads them.
 class ChangePasswordScreenModel : public AccountFormModel
 {
 public:
     using AccountFormModel::AccountFormModel;
 
-    // New password, its confirmation, the current password.
-    QString default_field_label1;
-    QString default_field_label2;
-    QString default_field_label3;
-    int field1type = 0;
-    int field2type = 0;
-    int field3type = 0;
-    QString intro_text;
-    QString intro_text2;
-    QString footerbutton1label;
-    QString bodybutton1label;
-
     static inline const QString CLASS_PATH{
         QStringLiteral("com.norvane.model.screen.ChangePasswordScreenModel")};
-
-protected:
-    void populateModel() override;
 };
 
 class ChangePasswordScreen : public AccountFormScreen

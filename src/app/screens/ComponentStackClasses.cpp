@@ -2,28 +2,19 @@
 
 #include "app/screens/ComponentStackTemplates.h"
 #include "app/screens/ProjectDashboardScreen.h"
+#include "app/screens/ScreenClasses.h"
 #include "framework/controllers/ScreenManager.h"
-
-namespace {
-
-template <class View, class Model, class Controller> void registerTemplate()
-{
-    ScreenViewRegistry::add<View>(View::CLASS_PATH);
-    ScreenModelRegistry::add<Model>(Model::CLASS_PATH);
-    ScreenControllerRegistry::add<Controller>(Controller::CLASS_PATH);
-}
-
-} // namespace
 
 void registerComponentStackClasses()
 {
-    registerTemplate<ScrollableComponentScreen, ScrollableComponentScreenModel,
+    registerScreenClasses<ScrollableComponentScreen, ScrollableComponentScreenModel,
         ScrollableComponentScreenController>();
-    registerTemplate<ProjectDashboardScreen, ProjectDashboardScreenModel, ProjectDashboardScreenController>();
-    registerTemplate<ProjectMessageScreen, ProjectMessageScreenModel, ProjectMessageScreenController>();
-    registerTemplate<NewsListScreen, NewsListScreenModel, NewsListScreenController>();
-    registerTemplate<HelpListScreen, HelpListScreenModel, HelpListScreenController>();
-    registerTemplate<HelpItemScreen, HelpItemScreenModel, HelpItemScreenController>();
+    registerScreenClasses<ProjectDashboardScreen, ProjectDashboardScreenModel,
+        ProjectDashboardScreenController>();
+    registerScreenClasses<ProjectMessageScreen, ProjectMessageScreenModel, ProjectMessageScreenController>();
+    registerScreenClasses<NewsListScreen, NewsListScreenModel, NewsListScreenController>();
+    registerScreenClasses<HelpListScreen, HelpListScreenModel, HelpListScreenController>();
+    registerScreenClasses<HelpItemScreen, HelpItemScreenModel, HelpItemScreenController>();
 }
 
 void declareComponentStackTemplates(ScreenManager& manager)

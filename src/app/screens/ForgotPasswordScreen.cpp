@@ -17,39 +17,12 @@ const QString kRetrievePassword = QStringLiteral("retrieve_password");
 
 } // namespace
 
-// --- model ---
-
-void ForgotPasswordScreenModel::populateModel()
-{
-    AccountFormModel::populateModel();
-    default_field_label = fieldLabel(0);
-    field1type = fieldType(0);
-    intro_text = intros.size() > 0 ? intros[0].text : QString();
-    intro_text2 = intros.size() > 1 ? intros[1].text : QString();
-    footerbutton1label = footerButtonLabel(1);
-    bodybutton1label = bodyButtonLabel(1);
-}
-
 // --- view ---
 
 QJsonObject ForgotPasswordScreen::getManifestExample()
 {
-    const auto field = [](const char* id) { return QJsonObject{{"type", 0}, {"language_id", id}}; };
-    return QJsonObject{{"presets",
-        QJsonObject{{"background", 1},
-            {"header",
-                QJsonObject{{"type", 1}, {"label", "header"}, {"showLogo", false}, {"showBackButton", true},
-                    {"showMenuButton", false}}},
-            {"fields", QJsonArray{field("field1"), field("field2")}},
-            {"intro_text",
-                QJsonObject{{"asset", "mc_loginscreen_subheading"}, {"language_id", "intro_text"}}},
-            {"intro_text2", QJsonObject{{"asset", "linkage or class path"}, {"language_id", "intro_text2"}}},
-            {"footer_buttons",
-                QJsonArray{QJsonObject{{"button_id", 0}, {"asset", QJsonValue::Null},
-                    {"language_id", "footerbutton1"}, {"action", "retrieve_password"}}}},
-            {"body_buttons",
-                QJsonArray{QJsonObject{{"button_id", 1}, {"asset", QJsonValue::Null},
-                    {"language_id", "bodybutton1"}, {"action", "forgot_password"}}}}}}};
+    return formExample(2, {"mc_loginscreen_subheading", "linkage or class path"},
+        {{0, "footerbutton1", "retrieve_password"}}, {{1, "bodybutton1", "forgot_password"}});
 }
 
 void ForgotPasswordScreen::makeFields()

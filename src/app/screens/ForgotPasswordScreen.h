@@ -9,23 +9,14 @@
 #include "app/screens/AccountFormController.h"
 #include "app/screens/AccountFormScreen.h"
 
+// The presets read as every account form reads them.
 class ForgotPasswordScreenModel : public AccountFormModel
 {
 public:
     using AccountFormModel::AccountFormModel;
 
-    QString default_field_label;
-    int field1type = 0;
-    QString intro_text;
-    QString intro_text2;
-    QString footerbutton1label;
-    QString bodybutton1label;
-
     static inline const QString CLASS_PATH{
         QStringLiteral("com.norvane.model.screen.ForgotPasswordScreenModel")};
-
-protected:
-    void populateModel() override;
 };
 
 class ForgotPasswordScreen : public AccountFormScreen

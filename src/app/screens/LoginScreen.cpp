@@ -37,20 +37,8 @@ void LoginScreenModel::populateModel()
 
 QJsonObject LoginScreen::getManifestExample()
 {
-    const auto field = [](const char* id) { return QJsonObject{{"type", 0}, {"language_id", id}}; };
-    return QJsonObject{{"presets",
-        QJsonObject{{"background", 1},
-            {"header",
-                QJsonObject{{"type", 1}, {"label", "header"}, {"showLogo", false}, {"showBackButton", true},
-                    {"showMenuButton", false}}},
-            {"fields", QJsonArray{field("field1"), field("field2")}},
-            {"intro_text", QJsonObject{{"asset", "linkage or class path"}, {"language_id", "intro_text"}}},
-            {"footer_buttons",
-                QJsonArray{QJsonObject{{"button_id", 0}, {"asset", QJsonValue::Null},
-                    {"language_id", "footerbutton1"}, {"action", "login"}}}},
-            {"body_buttons",
-                QJsonArray{QJsonObject{{"button_id", 1}, {"asset", QJsonValue::Null},
-                    {"language_id", "bodybutton1"}, {"action", "ForgotPasswordScreen"}}}}}}};
+    return formExample(2, {"linkage or class path"}, {{0, "footerbutton1", "login"}},
+        {{1, "bodybutton1", "ForgotPasswordScreen"}});
 }
 
 void LoginScreen::makeFields()

@@ -35,17 +35,8 @@ void MobileNumberScreenModel::populateModel()
 
 QJsonObject MobileNumberScreen::getManifestExample()
 {
-    return QJsonObject{{"presets",
-        QJsonObject{{"background", 1},
-            {"header",
-                QJsonObject{{"type", 1}, {"label", "header"}, {"showLogo", false}, {"showBackButton", true},
-                    {"showMenuButton", false}}},
-            {"fields", QJsonArray{QJsonObject{{"type", 0}, {"language_id", "field1"}}}},
-            {"intro_text", QJsonObject{{"asset", "linkage or class path"}, {"language_id", "intro_text"}}},
-            {"intro_text2", QJsonObject{{"asset", "linkage or class path"}, {"language_id", "intro_text2"}}},
-            {"footer_buttons",
-                QJsonArray{QJsonObject{{"button_id", 0}, {"asset", QJsonValue::Null},
-                    {"language_id", "footerbutton1"}, {"action", "update_mobile"}}}}}}};
+    return formExample(
+        1, {"linkage or class path", "linkage or class path"}, {{0, "footerbutton1", "update_mobile"}});
 }
 
 void MobileNumberScreen::makeFields()

@@ -6,6 +6,7 @@
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/core/IOrvelApplication.h"
 #include "framework/display/DisplayServices.h"
+#include "framework/display/screen/OrvelScreen.h"
 #include "framework/settings/Language.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/TextField.h"
@@ -83,4 +84,12 @@ int ViewUtils::getAlphaFrame(const QString& name)
         if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
             return c.unicode() - 'a' + 1;
     return 1 + int(QRandomGenerator::global()->bounded(26));
+}
+
+const OrvelScreen* ViewUtils::screenAbove(const platform::DisplayObject* item)
+{
+    for (auto* above = item ? item->parent() : nullptr; above; above = above->parent())
+        if (const auto* screen = dynamic_cast<const OrvelScreen*>(above))
+            return screen;
+    return nullptr;
 }

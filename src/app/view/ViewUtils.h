@@ -1,13 +1,16 @@
 // Small helpers that many of the app's lists and cards share: the letter avatar's frame for
-// a name, and the "Loading" line a list shows while it is away or rebuilding.
+// a name, the "Loading" line a list shows while it is away or rebuilding, and the screen a
+// view stands on.
 #pragma once
 
 #include <QString>
 
 #include "platform/base/Object.h"
 
+class OrvelScreen;
 namespace platform {
 class Container;
+class DisplayObject;
 class TextBox;
 } // namespace platform
 
@@ -32,4 +35,7 @@ public:
     // middle of the part of the viewport below the application container's offset.
     static platform::Ref<platform::TextBox> addLoadingText(
         const QString& copy = {}, const platform::Ref<platform::Container>& target = {});
+
+    // The nearest screen above the item (the item itself not counted); null off a screen.
+    static const OrvelScreen* screenAbove(const platform::DisplayObject* item);
 };

@@ -1,11 +1,11 @@
 // The count badges: the count when made (at most 99), each event's total in full, nothing
 // for 0, the achievements gauge, and subscriptions that end with the badge.
-#include "ChromeTestSupport.h"
+#include "NavigationTestSupport.h"
 #include "app/data/AchievementEvent.h"
 #include "app/view/ViewUtils.h"
 #include "app/view/chrome/MenuIndicator.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 
 namespace {
 

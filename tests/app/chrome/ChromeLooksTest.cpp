@@ -1,13 +1,13 @@
 // Pictures of the chrome for whoever looks at them (test-artifacts/chrome_*.png) at the
 // scene's size, with the badges empty, at 1 and past 99; and the checks that hold at every
 // size: the footer meets the bottom, the tabs span the stage and the texts stay inside.
-#include "ChromeTestSupport.h"
+#include "NavigationTestSupport.h"
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectMessageData.h"
 #include "app/view/chrome/Footer.h"
 #include "app/view/chrome/TopTab.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 
 namespace {
 

@@ -2,11 +2,11 @@
 // button leads, the help overlay after a screen's entry, and a bar that holds still while its
 // screen slides.
 #include "app/view/chrome/Footer.h"
-#include "ChromeTestSupport.h"
+#include "NavigationTestSupport.h"
 #include "app/data/OnboardingCollection.h"
 #include "app/view/chrome/MenuIndicator.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The slide menu's header: the member's card (texts, the avatar's letter, names shown as
 // typed, a redraw on each save, the points that lead to help) and the power gauge below it.
-#include "ChromeTestSupport.h"
+#include "NavigationTestSupport.h"
 #include "app/view/chrome/MenuIndicator.h"
 #include "app/view/chrome/PowerBarComponent.h"
 #include "app/view/chrome/ProfileHeadComponent.h"
@@ -8,7 +8,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "framework/events/UserDataEvent.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 
 namespace {
 

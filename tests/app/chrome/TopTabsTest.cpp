@@ -1,7 +1,7 @@
 // The project tabs: which tabs a project's status and sharing settings give, how the
 // selection is read from and written to the dashboard's value object, taps, changes from the
 // dashboard body, and the unread badge on MESSAGES.
-#include "ChromeTestSupport.h"
+#include "NavigationTestSupport.h"
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectData.h"
 #include "app/data/ProjectMessageData.h"
@@ -10,7 +10,7 @@
 #include "app/view/chrome/TopTab.h"
 #include "framework/display/screen/OrvelScreen.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 
 namespace {
 

@@ -22,20 +22,14 @@
 #include "framework/settings/Language.h"
 #include "framework/utils/ClassLookup.h"
 #include "platform/art/ArtLibrary.h"
+#include "support/LookDevices.h"
 
 using namespace screens_test;
 
 namespace {
 
-struct Device
-{
-    const char* name;
-    QSize size;
-    double dpi;
-};
-
-// A phone at 540 x 960 with the density such a phone has, and a tablet.
-const Device kDevices[] = {{"phone", {540, 960}, 401.0 * 540 / 1242}, {"tablet", {768, 1024}, 132}};
+using testing_support::Device;
+using testing_support::kDevices;
 
 QJsonObject appManifest()
 {
@@ -205,5 +199,4 @@ TEST_P(LoggedInScreens, TheSlideMenuListsItsEntriesUnderItsHeader)
     menu->removeFromParent();
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, LoggedInScreens, testing::ValuesIn(kDevices),
-    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, LoggedInScreens, testing::ValuesIn(kDevices), testing_support::deviceName);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/display/screen/OrvelScreen.h"
@@ -76,9 +77,7 @@ bool NoContentWidget::centreBetweenGroups(double min_y)
     const auto* list = parent();
     if (!list)
         return false;
-    const OrvelScreen* screen = nullptr;
-    for (auto* above = list->parent(); above && !screen; above = above->parent())
-        screen = dynamic_cast<const OrvelScreen*>(above);
+    const OrvelScreen* screen = ViewUtils::screenAbove(list);
     if (!screen)
         return false;
     const auto header = screen->getComponentBounds(QStringLiteral("content_header"));

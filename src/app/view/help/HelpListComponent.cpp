@@ -10,22 +10,19 @@
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
-#include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
-#include "platform/art/ArtLibrary.h"
 #include "platform/art/Clip.h"
 #include "platform/art/TextField.h"
-#include "platform/scene/Quad.h"
 
 using namespace platform;
 
 HelpListComponent::HelpListComponent(const QJsonObject& values)
-    : CustomComponent(values)
+    : InfoRowList(values)
 { }
 
 void HelpListComponent::construct()
 {
-    CustomComponent::construct();
+    InfoRowList::construct();
     const auto store = AppStores::helpController();
     if (store && store->length() > 0) {
         build();
@@ -41,77 +38,41 @@ void HelpListComponent::construct()
 void HelpListComponent::build()
 {
     const auto store = AppStores::helpController();
-    if (!store || !rows_.empty())
+    if (!store || hasRows())
         return;
-    const double f = chrome::fontScale();
     SpriteSheetHelper::Sequences sprites;
     for (int index = 0; index < store->length(); ++index) {
         const auto topic = store->getHelpDataByIndex(index);
-        auto clip = ArtLibrary::shared()->create(ART);
-        if (!topic || !clip)
+        const auto art = topic ? rowArt(topic->heading) : std::nullopt;
+        if (!art || !art->body)
             continue;
-        const auto heading = clip->text(QStringLiteral("heading"));
-        const auto body = clip->text(QStringLiteral("body"));
-        const auto bg = clip->find(QStringLiteral("bg"));
-        const auto div = clip->find(QStringLiteral("div"));
-        const auto arrow = clip->find(QStringLiteral("arrow"));
-        if (!heading || !body || !bg || !div || !arrow)
-            continue;
-        heading->setHtmlText(topic->heading);
+        const auto& heading = art->heading;
+        const auto& body = art->body;
         body->setHtmlText(topic->summary());
-        if (const auto* scale = view_metrics::scaling()) {
-            scale->applyFontScale(*heading);
+        if (const auto* scale = view_metrics::scaling())
             scale->applyFontScale(*body);
-        }
         text_cut::cutToLines(*body, 2);
         body->setAutoSize(AutoSize::Left);
-        bg->setHeight(bg->height() * f);
-        chrome::placeTop(*div, bg->bounds().bottom() - div->height());
-        const double overlap = kBodyOverlap * f;
+        const double overlap = kBodyOverlap * chrome::fontScale();
+        const auto& bg = art->bg;
         const double top = std::floor((bg->height() - heading->height() - (body->height() - overlap)) / 2)
             + bg->bounds().top();
         chrome::placeTop(*heading, top);
         chrome::placeTop(*body, heading->bounds().bottom() - overlap);
-        chrome::placeTop(*arrow, std::floor(bg->bounds().center().y() - arrow->height() / 2));
-        clip->setScale(getScaled());
-        sprites.push_back(chrome::draw(clip, sequenceOf(index), 0, 0, {}, 0));
+        addRow(*art, index, sprites);
     }
-    optimizeSprites(sprites);
-
-    double y = 0;
-    const double gap = std::ceil(getScaled(kRowGap));
-    for (int index = 0;; ++index) {
-        const auto pack = getTexturePackBySequence(sequenceOf(index));
-        if (!pack)
-            break;
-        auto row = make<OrvelButton>(pack, guarded(this, [this, index] { onRow(index); }), sequenceOf(index));
-        row->delayOnState = true;
-        row->setY(index == 0 ? 0 : y + gap);
-        y = row->y() + row->height();
-        addChild(row);
-        rows_.push_back(row);
-        if (disabled_)
-            row->disable();
-    }
+    stackRows(sprites);
 }
 
 void HelpListComponent::onRow(int index)
 {
-    if (disabled_ || index >= int(rows_.size()))
+    if (isDisabled() || index >= int(rows().size()))
         return;
     const auto store = AppStores::helpController();
     const auto topic = store ? store->getHelpDataByIndex(index) : nullptr;
     if (!topic)
         return;
-    const auto& row = rows_[std::size_t(index)];
-    clearHighlight();
-    row->setBrightness(1);
-    lit_ = row;
-    disable();
-    highlight_ = make<Quad>(row->width(), row->height(), kHighlightColor);
-    highlight_->setPosition(row->x(), row->y());
-    highlight_->setTouchable(false);
-    addChildAt(highlight_, 0);
+    lightRow(index);
 
     if (!topic->body.isEmpty()) {
         BTween::callOnFrame(kOpenDelayFrames, guarded(this, [this, index] { openTopic(index); }));
@@ -136,37 +97,4 @@ void HelpListComponent::openTopic(int index)
     auto vo = make<HelpItemVO>();
     vo->help_index = index;
     manager->addScreenByName(ITEM_SCREEN, std::nullopt, vo);
-}
-
-void HelpListComponent::clearHighlight()
-{
-    if (const auto row = lit_.lock())
-        row->setBrightness(0);
-    lit_.reset();
-    if (highlight_)
-        highlight_->removeFromParent();
-    highlight_.reset();
-}
-
-void HelpListComponent::enable()
-{
-    CustomComponent::enable();
-    disabled_ = false;
-    for (const auto& row : rows_)
-        row->enable();
-}
-
-void HelpListComponent::disable()
-{
-    CustomComponent::disable();
-    disabled_ = true;
-    for (const auto& row : rows_)
-        row->disable();
-}
-
-void HelpListComponent::removeHandler()
-{
-    CustomComponent::removeHandler();
-    for (const auto& row : rows_)
-        row->setBrightness(0);
 }

@@ -10,17 +10,15 @@
 using namespace platform;
 
 InfoComponent::InfoComponent(const QJsonObject& values)
-    : SwipeComponent(values)
+    : CategoryBody(values, TOURS)
 { }
 
 void InfoComponent::construct()
 {
-    SwipeComponent::construct();
+    CategoryBody::construct();
     if (const auto& vo = value_object()) {
         const auto shown = CategoryChangeEvent::categoryOf(*vo);
         category_ = shown && *shown >= HELP && *shown <= TOURS ? *shown : HELP;
-        vo->addEventListener(CategoryChangeEvent::CHANGE,
-            guarded(this, [this](const CategoryChangeEvent& e) { onCategoryChange(e.category); }));
     }
     writeBack();
     show();
@@ -52,30 +50,24 @@ void InfoComponent::onCategoryChange(int category)
 
 void InfoComponent::show()
 {
-    removeChildren();
-    content_.reset();
+    clearContent();
     scrollToTop();
     switch (category_) {
     case HELP:
-        content_ = make<HelpListComponent>();
+        showContent(make<HelpListComponent>());
         break;
     case CONTACT:
         // Without values: the signed-in form, with its own send button.
-        content_ = CustomComponent::createInGroup(CONTACT_FORM, {}, {}, nullptr);
+        showContent(CustomComponent::createInGroup(CONTACT_FORM, {}, {}, nullptr));
         break;
     case TERMS:
         openTerms();
         break;
     case TOURS:
-        content_ = CustomComponent::createInGroup(ONBOARDING_LIST, values(), {}, value_object());
+        showContent(CustomComponent::createInGroup(ONBOARDING_LIST, values(), {}, value_object()));
         break;
     default:
         break;
-    }
-    if (content_) {
-        addChild(content_);
-        if (disabled_)
-            content_->disable();
     }
     updateTapArea();
 }
@@ -94,57 +86,8 @@ void InfoComponent::openTerms()
     BTween::callOnNextFrame(guarded(this, [this, back] { returnTo(back); }));
 }
 
-void InfoComponent::returnTo(int category)
-{
-    const auto& vo = value_object();
-    if (!vo) {
-        onCategoryChange(category);
-        return;
-    }
-    CategoryChangeEvent::setCategory(*vo, category);
-    vo->dispatchEvent(CategoryChangeEvent(category));
-}
-
 void InfoComponent::scrollToTop()
 {
     if (const auto holder = parent())
         holder->setY(0);
-}
-
-void InfoComponent::onSwipe(int dir)
-{
-    const int target = category_ - dir;
-    if (target < HELP || target > TOURS)
-        return;
-    disableSwipe();
-    swipeOut(dir * stage_width(), guarded(this, [this, dir, target] {
-        setX(-dir * stage_width());
-        enableSwipe();
-        returnTo(target);
-    }));
-}
-
-void InfoComponent::disable()
-{
-    SwipeComponent::disable();
-    disabled_ = true;
-    for (const auto& child : children())
-        if (const auto component = std::dynamic_pointer_cast<CustomComponent>(child))
-            component->disable();
-}
-
-void InfoComponent::enable()
-{
-    SwipeComponent::enable();
-    disabled_ = false;
-    for (const auto& child : children())
-        if (const auto component = std::dynamic_pointer_cast<CustomComponent>(child))
-            component->enable();
-}
-
-void InfoComponent::removeHandler()
-{
-    SwipeComponent::removeHandler();
-    if (const auto& vo = value_object())
-        vo->removeEventListener(CategoryChangeEvent::CHANGE, this);
 }

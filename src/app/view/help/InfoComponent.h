@@ -6,10 +6,10 @@
 // are kept.
 #pragma once
 
+#include "app/view/chrome/CategoryBody.h"
 #include "app/view/chrome/CategoryChangeEvent.h"
-#include "app/view/chrome/SwipeComponent.h"
 
-class InfoComponent : public SwipeComponent
+class InfoComponent : public CategoryBody
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.component.InfoComponent")};
@@ -26,35 +26,19 @@ public:
     explicit InfoComponent(const QJsonObject& values = {});
     void construct() override;
 
-    int category() const { return category_; }
     int last_category() const { return last_category_; }
-
-    void disable() override;
-    void enable() override;
-    bool isDisabled() const override { return disabled_; }
-
-    // The help list, the contact form or the tours list; null on the terms.
-    const platform::Ref<CustomComponent>& content() const { return content_; }
 
     // Where a body that cannot show its category goes instead: the category shown before,
     // unless that is the terms page or the asking category itself, whose return would lead
     // back here; then the help topics.
     static int fallbackFrom(int asking, int last);
 
-protected:
-    void onSwipe(int dir) override;
-    void removeHandler() override;
-
 private:
-    void onCategoryChange(int category);
+    void onCategoryChange(int category) override;
     void show();
     void openTerms();
-    void returnTo(int category);
     void scrollToTop();
     void writeBack();
 
-    int category_ = HELP;
     int last_category_ = HELP;
-    bool disabled_ = false;
-    platform::Ref<CustomComponent> content_;
 };

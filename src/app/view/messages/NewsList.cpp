@@ -5,6 +5,7 @@
 #include "app/controllers/AppStores.h"
 #include "app/controllers/PresetController.h"
 #include "app/data/NewsData.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ListPager.h"
 #include "app/view/chrome/NoContentWidget.h"
@@ -273,9 +274,7 @@ void NewsListComponent::placeEmpty()
 {
     if (!empty_ || empty_->parent() != this)
         return;
-    const OrvelScreen* screen = nullptr;
-    for (auto* above = parent(); above && !screen; above = above->parent())
-        screen = dynamic_cast<const OrvelScreen*>(above);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (!screen)
         return;
     // Halfway between the top of the body, where the list begins, and the top of the footer

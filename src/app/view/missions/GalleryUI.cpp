@@ -212,10 +212,8 @@ void GalleryUI::deleteCurrent()
 {
     if (closing() || imagePaths_.isEmpty())
         return;
-    if (!media_files::deleteStored(imagePaths_.at(currentIndex_))) {
-        tellDeleteFailed();
+    if (!media_files::deleteOrTell(media_files::IMAGES, imagePaths_.at(currentIndex_)))
         return;
-    }
     imagePaths_.removeAt(currentIndex_);
     if (onDelete_)
         onDelete_();
@@ -230,12 +228,6 @@ void GalleryUI::deleteCurrent()
         dots_->setValue(currentIndex_);
     }
     showCurrent();
-}
-
-void GalleryUI::tellDeleteFailed()
-{
-    media_files::tell(
-        QStringLiteral("image_delete_failed_header"), QStringLiteral("image_delete_failed_message"));
 }
 
 void GalleryUI::close()

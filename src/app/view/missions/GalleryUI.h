@@ -63,7 +63,6 @@ private:
     void showPicture(const QImage& bitmap);
     void delivered(int generation, const platform::Ref<ImageLoader>& loader);
     void makeSwipeControl();
-    void tellDeleteFailed();
 
     QStringList imagePaths_;
     int currentIndex_ = 0;

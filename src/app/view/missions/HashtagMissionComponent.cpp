@@ -2,7 +2,6 @@
 
 #include "app/data/AnswerComponentData.h"
 #include "app/view/missions/MissionViewParts.h"
-#include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/extension/DialogBridge.h"
 #include "platform/native/SystemServices.h"
@@ -18,14 +17,7 @@ Ref<SpriteSequence> HashtagMissionComponent::create()
 {
     if (!record_)
         return nullptr;
-    const QString label = record_->button_label.isEmpty()
-        ? mission_parts::text(QStringLiteral("hashtag_button"))
-        : record_->button_label.toHtmlEscaped();
-    if (const auto factory = components())
-        if (auto drawn = factory->createButton(kButtonId, label)) {
-            drawn->sequence = SEQUENCE;
-            optimizeSprites({drawn});
-        }
+    drawButton(mission_parts::labelOr(record_->button_label, QStringLiteral("hashtag_button")));
     return createTextPair(record_->heading, record_->body);
 }
 
@@ -34,11 +26,7 @@ void HashtagMissionComponent::construct(const Ref<TexturePack>& tp, const QStrin
     if (!record_)
         return;
     addTextPair(tp, sequence);
-    if (const auto pack = getTexturePackBySequence(SEQUENCE)) {
-        button_ = make<OrvelButton>(pack, guarded(this, [this] { onTap(); }), SEQUENCE);
-        button_->setY(height() + getScaled(mission_parts::halfGap()));
-        addChild(button_);
-    }
+    button_ = placeButton(guarded(this, [this] { onTap(); }));
     handleSuccess(record_->tapped);
 }
 

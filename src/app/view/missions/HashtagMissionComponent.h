@@ -12,8 +12,6 @@ class HashtagMissionComponent : public MissionComponent
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("HashtagMissionComponent")};
-    static constexpr int kButtonId = 2;
-    static inline const QString SEQUENCE{QStringLiteral("but")};
 
     explicit HashtagMissionComponent(const MissionComponentValues& values);
     using MissionComponent::construct;

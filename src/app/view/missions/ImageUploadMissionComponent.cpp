@@ -4,35 +4,16 @@
 
 #include "app/data/UploadComponentData.h"
 #include "app/view/missions/MediaFiles.h"
-#include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/BuildArguments.h"
 #include "framework/extension/CameraRollExtendedBridge.h"
 #include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/ImageLoader.h"
 #include "framework/utils/LocalFileUtils.h"
 #include "platform/base/Clock.h"
 
 using namespace platform;
-
-namespace {
-
-const QString kCategory = QStringLiteral("MissionScreen");
-
-QString text(const QString& id)
-{
-    return Language::getField(kCategory, id);
-}
-
-QString global(const QString& id)
-{
-    return Language::getField(QStringLiteral("global"), id);
-}
-
-} // namespace
 
 Ref<ImageUploadMissionComponentData> ImageUploadMissionComponent::record() const
 {
@@ -94,18 +75,7 @@ void ImageUploadMissionComponent::onCellTapped(int n)
 
 void ImageUploadMissionComponent::chooseSource()
 {
-    if (!DialogBridge::initialized()) {
-        DebugUtils::log(
-            QStringLiteral("ImageUploadMissionComponent :: no dialog service to choose a photo source"));
-        return;
-    }
-    DialogAlertConfig config;
-    config.title = text(QStringLiteral("image_upload_choice_header"));
-    config.message = text(QStringLiteral("image_upload_choice_message"));
-    config.addOption(text(QStringLiteral("image_upload_choice_1")), DialogAlertConfig::STYLE_DEFAULT);
-    config.addOption(text(QStringLiteral("image_upload_choice_2")), DialogAlertConfig::STYLE_DEFAULT);
-    config.addOption(global(QStringLiteral("cancel")), DialogAlertConfig::STYLE_CANCEL);
-    DialogBridge::instance()->addAlert(config, guarded(this, [this](int answer) { act(answer); }));
+    media_files::chooseSource(media_files::IMAGES, guarded(this, [this](int answer) { act(answer); }));
 }
 
 void ImageUploadMissionComponent::act(int answer)
@@ -151,40 +121,26 @@ void ImageUploadMissionComponent::act(int answer)
 
 void ImageUploadMissionComponent::received(const QList<QImage>& pictures)
 {
-    const auto data = record();
-    if (!data)
-        return;
-    if (DialogBridge::initialized())
-        DialogBridge::instance()->addLoadingOverlay(
-            global(QStringLiteral("please_wait")), text(QStringLiteral("image_loading_message")));
-    // The overlay is drawn before the encoding holds up the frame.
-    BTween::callOnNextFrame(
-        detached([pictures, folder = data->path(), view = weakSelf<ImageUploadMissionComponent>()] {
-            storePhotos(pictures, folder, view);
-        }));
+    if (const auto data = record())
+        storePhotos(pictures, data->path(), weakSelf<ImageUploadMissionComponent>());
 }
 
 void ImageUploadMissionComponent::storePhotos(
     const QList<QImage>& pictures, const QString& folder, Weak<ImageUploadMissionComponent> view)
 {
-    int failed = 0;
-    for (const QImage& picture : pictures) {
-        const QString name
-            = media_files::newPhotoName(folder, Clock::instance().wallClock().toMSecsSinceEpoch());
-        if (picture.isNull() || !LocalFileUtils::saveImage(folder + name, picture))
-            ++failed;
-    }
-    if (DialogBridge::initialized())
-        DialogBridge::instance()->removeLoadingOverlay();
-    if (const auto self = view.lock()) {
-        self->undim();
-        self->refresh();
-    }
-    if (failed > 0) {
-        DebugUtils::log(QStringLiteral("ImageUploadMissionComponent :: photos not saved:"), failed);
-        media_files::tell(
-            QStringLiteral("image_save_failed_header"), QStringLiteral("image_save_failed_message"));
-    }
+    media_files::keepDelivered(media_files::IMAGES, detached([pictures, folder] {
+        int failed = 0;
+        for (const QImage& picture : pictures) {
+            const QString name
+                = media_files::newPhotoName(folder, Clock::instance().wallClock().toMSecsSinceEpoch());
+            if (picture.isNull() || !LocalFileUtils::saveImage(folder + name, picture))
+                ++failed;
+        }
+        if (failed > 0)
+            DebugUtils::log(QStringLiteral("ImageUploadMissionComponent :: photos not saved:"), failed);
+        return failed == 0;
+    }),
+        std::move(view));
 }
 
 void ImageUploadMissionComponent::removeHandler()

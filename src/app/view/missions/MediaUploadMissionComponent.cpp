@@ -116,6 +116,12 @@ void MediaUploadMissionComponent::refresh()
     construct(nullptr, {});
 }
 
+void MediaUploadMissionComponent::stored()
+{
+    undim();
+    refresh();
+}
+
 void MediaUploadMissionComponent::layOut()
 {
     if (!images_)

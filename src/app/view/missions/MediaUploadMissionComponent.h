@@ -44,6 +44,8 @@ public:
 
     // Lists the folder again and rebuilds the grid.
     void refresh();
+    // New files are in the folder: the dimming layer goes and the grid is rebuilt.
+    void stored();
 
     const platform::Ref<platform::Container>& grid() const { return images_; }
     QSize cellSize() const { return QSize(cell_width_, cell_height_); }

@@ -8,8 +8,11 @@
 #include "app/data/ProjectMissionData.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/ViewMetrics.h"
+#include "app/view/missions/MissionViewParts.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
+#include "framework/display/components/IComponentManager.h"
+#include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/settings/Language.h"
 #include "framework/sound/OrvelSound.h"
@@ -349,6 +352,26 @@ void MissionComponent::announceResize()
 {
     if (auto* body = parent())
         body->dispatchEventWith(RESIZE);
+}
+
+void MissionComponent::drawButton(const QString& label)
+{
+    if (const auto factory = components())
+        if (auto drawn = factory->createButton(BUTTON_ID, label)) {
+            drawn->sequence = BUTTON_SEQUENCE;
+            optimizeSprites({drawn});
+        }
+}
+
+Ref<OrvelButton> MissionComponent::placeButton(Callback<void(const Touch&)> onTap)
+{
+    const auto pack = getTexturePackBySequence(BUTTON_SEQUENCE);
+    if (!pack)
+        return nullptr;
+    auto button = make<OrvelButton>(pack, std::move(onTap), BUTTON_SEQUENCE);
+    button->setY(height() + getScaled(mission_parts::halfGap()));
+    addChild(button);
+    return button;
 }
 
 void MissionComponent::removeHandler()

@@ -33,6 +33,7 @@
 #include "platform/base/Hold.h"
 
 class MissionComponentData;
+class OrvelButton;
 class ProjectData;
 class ProjectMissionData;
 class TexturePack;
@@ -42,6 +43,7 @@ class Clip;
 class FrameClip;
 class TextField;
 class TouchEvent;
+struct Touch;
 } // namespace platform
 
 // What the body hands each view.
@@ -146,6 +148,14 @@ protected:
 
     // Tells the body that this view's height has changed (RESIZE on the parent).
     void announceResize();
+
+    // The one button under the texts of a view that has one: the manifest's button 2 with
+    // that label, drawn in create into the view's own pack, then placed in construct below
+    // what the view holds, tapped into onTap. Null when it could not be drawn.
+    static constexpr int BUTTON_ID = 2;
+    static inline const QString BUTTON_SEQUENCE{QStringLiteral("but")};
+    void drawButton(const QString& label);
+    platform::Ref<OrvelButton> placeButton(platform::Callback<void(const platform::Touch&)> onTap);
 
     bool links_disabled() const { return links_disabled_; }
 

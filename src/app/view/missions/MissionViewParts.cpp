@@ -23,6 +23,11 @@ QString global(const QString& id)
     return Language::getField(QStringLiteral("global"), id);
 }
 
+QString labelOr(const QString& own, const QString& fallback_id)
+{
+    return own.isEmpty() ? text(fallback_id) : own.toHtmlEscaped();
+}
+
 platform::StyleSheet presetSheet()
 {
     const auto presets = AppStores::presetController();

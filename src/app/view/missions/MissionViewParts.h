@@ -20,6 +20,8 @@ inline const QString PLACEHOLDER{QStringLiteral("Tap to Type")};
 // A text of the mission screen, or of the global category.
 QString text(const QString& id);
 QString global(const QString& id);
+// A button's label: the record's own, shown as plain text, or else that text of the screen.
+QString labelOr(const QString& own, const QString& fallback_id);
 
 // The server's style sheet for rich text; empty before the presets exist.
 platform::StyleSheet presetSheet();

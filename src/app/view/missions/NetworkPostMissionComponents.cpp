@@ -11,7 +11,6 @@
 #include "app/view/missions/MissionViewParts.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/BuildArguments.h"
-#include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/extension/ShareBridge.h"
@@ -24,15 +23,6 @@ using namespace platform;
 
 // --- the shared part ---
 
-void NetworkPostMissionComponent::drawButton(const QString& label_id)
-{
-    if (const auto factory = components())
-        if (auto drawn = factory->createButton(kButtonId, mission_parts::text(label_id))) {
-            drawn->sequence = SEQUENCE;
-            optimizeSprites({drawn});
-        }
-}
-
 void NetworkPostMissionComponent::construct(const Ref<TexturePack>& tp, const QString& sequence)
 {
     if (!component_data())
@@ -43,13 +33,9 @@ void NetworkPostMissionComponent::construct(const Ref<TexturePack>& tp, const QS
             textpair->setPosition(0, 0);
             addChild(textpair);
         }
-    if (const auto pack = getTexturePackBySequence(SEQUENCE)) {
-        visit_button_ = make<OrvelButton>(pack, guarded(this, [this] { onTap(); }), SEQUENCE);
-        visit_button_->setY(numChildren() > 0 ? height() + getScaled(mission_parts::halfGap()) : 0);
-        addChild(visit_button_);
-        if (completed())
-            visit_button_->disable();
-    }
+    visit_button_ = placeButton(guarded(this, [this] { onTap(); }));
+    if (visit_button_ && completed())
+        visit_button_->disable();
     handleSuccess(completed(), false);
 }
 
@@ -91,8 +77,9 @@ QString InstagramMissionComponent::bodyOf(const InstagramMissionComponentData& r
     if (record.hashtag.isEmpty())
         return body;
     QStringList tags = QString(record.hashtag).remove(QRegularExpression(QStringLiteral("\\s"))).split(u',');
+    // The tags are the server's plain text inside the marked-up body.
     for (QString& tag : tags)
-        tag.prepend(u'#');
+        tag = u'#' + tag.toHtmlEscaped();
     body += QStringLiteral("<br><font color='") + HASHTAG_COLOR + QStringLiteral("'>Include the hashtag")
         + (record.hashtag.contains(u',') ? QStringLiteral("s ") : QStringLiteral(" ")) + tags.join(u' ')
         + QStringLiteral("</font>");
@@ -103,7 +90,7 @@ Ref<SpriteSequence> InstagramMissionComponent::create()
 {
     if (!data_)
         return nullptr;
-    drawButton(QStringLiteral("instagram_button_label"));
+    drawButton(mission_parts::text(QStringLiteral("instagram_button_label")));
     return createTextPair(data_->heading, bodyOf(*data_));
 }
 
@@ -211,7 +198,7 @@ Ref<SpriteSequence> FacebookMissionComponent::create()
 {
     if (!data_)
         return nullptr;
-    drawButton(QStringLiteral("facebook_button_label"));
+    drawButton(mission_parts::text(QStringLiteral("facebook_button_label")));
     return createTextPair(data_->heading, data_->body);
 }
 

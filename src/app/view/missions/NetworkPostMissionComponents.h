@@ -17,9 +17,6 @@ class OrvelButton;
 class NetworkPostMissionComponent : public MissionComponent
 {
 public:
-    static constexpr int kButtonId = 2;
-    static inline const QString SEQUENCE{QStringLiteral("but")};
-
     using MissionComponent::construct;
     using MissionComponent::MissionComponent;
 
@@ -33,8 +30,6 @@ public:
 protected:
     virtual bool completed() const = 0;
     virtual void onTap() = 0;
-    // Draws the button with that text of the mission screen into the view's own pack.
-    void drawButton(const QString& label_id);
     // Asks to connect the network (title and body ids of the mission screen); the first option
     // opens the social connectors. Without alerts that screen opens at once.
     void askToConnect(const QString& title_id, const QString& body_id);

@@ -552,10 +552,17 @@ void SocialShareMissionComponent::onGetMission()
     const auto& images = imagesOf(new_image_focus_);
     if (images.isEmpty())
         return;
-    int index = 0;
+    int index = new_image_id_.isEmpty() ? 0 : -1;
     for (int i = 0; i < images.size(); ++i)
         if (images.at(i) && QString::number(images.at(i)->id) == new_image_id_)
             index = i;
+    if (index < 0) {
+        // The mission could not be read again, or no longer holds the new picture: the viewer
+        // would open on another one, so the add is forgotten.
+        new_image_focus_.clear();
+        new_image_id_.clear();
+        return;
+    }
     openViewer(new_image_focus_, index);
 }
 

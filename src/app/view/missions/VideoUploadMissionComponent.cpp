@@ -8,7 +8,6 @@
 #include "app/data/UploadComponentData.h"
 #include "app/utils/VideoUtils.h"
 #include "app/view/missions/MediaFiles.h"
-#include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/core/IOrvelApplication.h"
 #include "framework/data/DeviceOperatingSystem.h"
@@ -101,18 +100,7 @@ Ref<SpriteSequence> VideoUploadMissionComponent::startPicture(int n, const QStri
 
 void VideoUploadMissionComponent::chooseSource()
 {
-    if (!DialogBridge::initialized()) {
-        DebugUtils::log(
-            QStringLiteral("VideoUploadMissionComponent :: no dialog service to choose a video source"));
-        return;
-    }
-    DialogAlertConfig config;
-    config.title = text(QStringLiteral("video_upload_choice_header"));
-    config.message = text(QStringLiteral("video_upload_choice_message"));
-    config.addOption(text(QStringLiteral("video_upload_choice_1")), DialogAlertConfig::STYLE_DEFAULT);
-    config.addOption(text(QStringLiteral("video_upload_choice_2")), DialogAlertConfig::STYLE_DEFAULT);
-    config.addOption(global(QStringLiteral("cancel")), DialogAlertConfig::STYLE_CANCEL);
-    DialogBridge::instance()->addAlert(config, guarded(this, [this](int answer) {
+    media_files::chooseSource(media_files::VIDEOS, guarded(this, [this](int answer) {
         if (LocalFileUtils::getFreeSpace() < kLowStorageBytes)
             media_files::alert(
                 STORAGE_TITLE, STORAGE_MESSAGE, guarded(this, [this, answer] { act(answer); }));
@@ -177,10 +165,7 @@ void VideoUploadMissionComponent::checkLength(const Ref<CameraRollExtendedVideoP
         const auto self = view.lock();
         const double longest = maxDuration();
         if (seconds <= longest) {
-            if (self && DialogBridge::initialized())
-                DialogBridge::instance()->addLoadingOverlay(
-                    global(QStringLiteral("please_wait")), text(QStringLiteral("video_loading_message")));
-            BTween::callOnNextFrame(detached([view, folder, video] { store(video, folder, view); }));
+            store(video, folder, view);
             return;
         }
         if (self)
@@ -216,20 +201,12 @@ void VideoUploadMissionComponent::refuse(const QString& title, const QString& me
 void VideoUploadMissionComponent::store(const Ref<CameraRollExtendedVideoPayload>& video,
     const QString& folder, Weak<VideoUploadMissionComponent> view)
 {
-    const QString source = nativePathOf(video);
-    const bool stored = Storage::app().bringIn(source, folder + QFileInfo(source).fileName(),
-        onAndroid() ? Storage::Transfer::Copy : Storage::Transfer::Move);
-    if (const auto self = view.lock()) {
-        self->undim();
-        self->refresh();
-    }
-    if (DialogBridge::initialized())
-        DialogBridge::instance()->removeLoadingOverlay();
-    if (!stored) {
-        DebugUtils::log(QStringLiteral("VideoUploadMissionComponent :: the video could not be stored"));
-        media_files::tell(
-            QStringLiteral("video_save_failed_header"), QStringLiteral("video_save_failed_message"));
-    }
+    media_files::keepDelivered(media_files::VIDEOS, detached([source = nativePathOf(video), folder] {
+        // Under the file's own name; one of the same name is replaced.
+        return Storage::app().bringIn(source, folder + QFileInfo(source).fileName(),
+            onAndroid() ? Storage::Transfer::Copy : Storage::Transfer::Move);
+    }),
+        std::move(view));
 }
 
 void VideoUploadMissionComponent::chooseAction(int n)
@@ -252,11 +229,8 @@ void VideoUploadMissionComponent::chooseAction(int n)
                 manager->addCustomUI(
                     VIDEO_UI, BuildArguments::of(*path, Action(guarded(this, [this] { refresh(); }))));
         } else if (answer == 1) {
-            const bool gone = media_files::deleteStored(*path);
+            media_files::deleteOrTell(media_files::VIDEOS, *path);
             refresh();
-            if (!gone)
-                media_files::tell(QStringLiteral("video_delete_failed_header"),
-                    QStringLiteral("video_delete_failed_message"));
         }
     }));
 }

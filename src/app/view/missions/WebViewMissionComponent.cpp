@@ -4,7 +4,6 @@
 #include "app/view/missions/MissionViewParts.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/data/DeviceOperatingSystem.h"
-#include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/OrvelButton.h"
 #include "platform/native/AppLifecycle.h"
 
@@ -29,14 +28,7 @@ Ref<SpriteSequence> WebViewMissionComponent::create()
 {
     if (!record_)
         return nullptr;
-    const QString label = record_->button_label.isEmpty()
-        ? mission_parts::text(QStringLiteral("web_view_button_label"))
-        : record_->button_label.toHtmlEscaped();
-    if (const auto factory = components())
-        if (auto drawn = factory->createButton(kButtonId, label)) {
-            drawn->sequence = SEQUENCE;
-            optimizeSprites({drawn});
-        }
+    drawButton(mission_parts::labelOr(record_->button_label, QStringLiteral("web_view_button_label")));
     return createTextPair(record_->heading, record_->body);
 }
 
@@ -45,11 +37,7 @@ void WebViewMissionComponent::construct(const Ref<TexturePack>& tp, const QStrin
     if (!record_)
         return;
     addTextPair(tp, sequence);
-    if (const auto pack = getTexturePackBySequence(SEQUENCE)) {
-        button_ = make<OrvelButton>(pack, guarded(this, [this] { onTap(); }), SEQUENCE);
-        button_->setY(height() + getScaled(mission_parts::halfGap()));
-        addChild(button_);
-    }
+    button_ = placeButton(guarded(this, [this] { onTap(); }));
     handleSuccess(record_->completed);
 }
 

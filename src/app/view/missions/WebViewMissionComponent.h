@@ -14,8 +14,6 @@ class WebViewMissionComponent : public MissionComponent
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("WebViewMissionComponent")};
-    static constexpr int kButtonId = 2;
-    static inline const QString SEQUENCE{QStringLiteral("but")};
 
     explicit WebViewMissionComponent(const MissionComponentValues& values);
     using MissionComponent::construct;

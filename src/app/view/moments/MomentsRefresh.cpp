@@ -1,5 +1,7 @@
 #include "app/view/moments/MomentsRefresh.h"
 
+#include "app/controllers/ApplicationController.h"
+#include "app/controllers/MomentController.h"
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectData.h"
 #include "app/net/ServiceFlowMap.h"
@@ -61,6 +63,43 @@ void refreshAll(const Object& owner, const Ref<ProjectDashboardScreenVO>& vo, bo
                     reload();
             }),
         {}, BuildArguments::of(id));
+}
+
+void openViewer(const Object& owner, const Ref<ProjectData>& project, int index,
+    const Ref<ProjectDashboardScreenVO>& vo, const QString& context)
+{
+    const auto manager = DisplayServices::screen_manager.lock();
+    if (!project || !manager)
+        return;
+    const Object* self = &owner;
+    const Weak<ProjectDashboardScreenVO> weakVo = vo;
+    manager->addCustomUI(QStringLiteral("moment_overlay"),
+        BuildArguments::of(project, index,
+            Callback<void(bool)>(guarded(
+                self, [self, weakVo](bool refresh_feed) { refreshAll(*self, weakVo.lock(), refresh_feed); })),
+            context));
+}
+
+void addMoment(const Object& owner, const Ref<ProjectData>& project, const Ref<ProjectDashboardScreenVO>& vo,
+    Action onFailure)
+{
+    const auto app = ApplicationController::instance();
+    const auto controller = app ? app->momentController() : nullptr;
+    if (!project || !controller)
+        return;
+    const Object* self = &owner;
+    const Weak<ProjectDashboardScreenVO> weakVo = vo;
+    controller->requestAddMoment(project,
+        guarded(self,
+            [self, weakVo](const QString& id) {
+                if (id.isEmpty())
+                    return;
+                const auto vo = weakVo.lock();
+                if (vo)
+                    vo->inspect_id = id;
+                refreshAll(*self, vo, true);
+            }),
+        std::move(onFailure));
 }
 
 } // namespace moments

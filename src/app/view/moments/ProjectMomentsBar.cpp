@@ -113,11 +113,6 @@ void ProjectMomentsBar::refresh()
         loadData();
 }
 
-void ProjectMomentsBar::refreshAll(bool refresh_feed)
-{
-    moments::refreshAll(*this, vo(), refresh_feed);
-}
-
 // --- building ---
 
 void ProjectMomentsBar::build()
@@ -495,21 +490,7 @@ void ProjectMomentsBar::showEmpty()
 
 void ProjectMomentsBar::tapAdd()
 {
-    const auto p = project();
-    const auto app = ApplicationController::instance();
-    const auto controller = app ? app->momentController() : nullptr;
-    if (!p || !controller)
-        return;
-    controller->requestAddMoment(p,
-        guarded(this,
-            [this](const QString& id) {
-                if (id.isEmpty())
-                    return;
-                if (const auto board = vo())
-                    board->inspect_id = id;
-                refreshAll(true);
-            }),
-        guarded(this, [this] { refresh(); }));
+    moments::addMoment(*this, project(), vo(), guarded(this, [this] { refresh(); }));
 }
 
 void ProjectMomentsBar::tapThumb(const Ref<OrvelButton>& button)
@@ -531,14 +512,8 @@ void ProjectMomentsBar::tapThumb(const Ref<OrvelButton>& button)
 
 void ProjectMomentsBar::openViewer(int index, const QString& context)
 {
-    const auto p = project();
-    const auto manager = screen_manager();
-    if (!p || !manager || gone_)
-        return;
-    manager->addCustomUI(QStringLiteral("moment_overlay"),
-        BuildArguments::of(p, index,
-            Callback<void(bool)>(guarded(this, [this](bool refresh_feed) { refreshAll(refresh_feed); })),
-            context));
+    if (!gone_)
+        moments::openViewer(*this, project(), index, vo(), context);
 }
 
 // --- dragging and locking ---

@@ -38,10 +38,6 @@ public:
     void disable() override;
     bool isDisabled() const override { return disabled_; }
 
-    // The viewer's close callback: with refresh_feed, fresh missions and points and a reload
-    // of the dashboard; otherwise the bar and the gallery load their moments again.
-    void refreshAll(bool refresh_feed = false);
-
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.component.ProjectMomentsBar")};
     static inline const QString ADD_ART{QStringLiteral("mc_momentsbar_addbutton")};
     static inline const QString SHARES_ART{QStringLiteral("mc_momentsbar_shares")};
@@ -83,7 +79,6 @@ private:
     void drawTextures();
     SpriteSheetHelper::Sequences thumbSequence(int index, const QImage& image);
     void clearStrip();
-    void addPlaceholderRow(bool firstAfterOffset, int atLeast);
     platform::Ref<platform::Image> addPlaceholder(double x);
     platform::Ref<OrvelButton> addThumbButton(int index, double x);
     void addDragArea();

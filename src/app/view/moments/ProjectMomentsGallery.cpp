@@ -13,6 +13,7 @@
 #include "app/data/ProjectMomentData.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/ServiceFlowMap.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/chrome/SwipeComponent.h"
@@ -107,11 +108,6 @@ void ProjectMomentsGallery::refresh(bool returnToBlank)
     loadData();
 }
 
-void ProjectMomentsGallery::refreshAll(bool refresh_feed)
-{
-    moments::refreshAll(*this, vo(), refresh_feed);
-}
-
 // --- data ---
 
 void ProjectMomentsGallery::loadData()
@@ -185,9 +181,7 @@ void ProjectMomentsGallery::placeSpacer()
 {
     const QRectF shown = tiles_->bounds(this);
     double height = 2 * tiles_->y() + shown.height();
-    const OrvelScreen* screen = nullptr;
-    for (auto* above = parent(); above && !screen; above = above->parent())
-        screen = dynamic_cast<const OrvelScreen*>(above);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (screen) {
         // At least the visible body, so that the tab never ends above the footer.
         const auto header = screen->getComponentBounds(QStringLiteral("content_header"));
@@ -330,21 +324,7 @@ void ProjectMomentsGallery::freePacks()
 
 void ProjectMomentsGallery::tapAdd()
 {
-    const auto p = project();
-    const auto app = ApplicationController::instance();
-    const auto controller = app ? app->momentController() : nullptr;
-    if (!p || !controller)
-        return;
-    controller->requestAddMoment(p,
-        guarded(this,
-            [this](const QString& id) {
-                if (id.isEmpty())
-                    return;
-                if (const auto board = vo())
-                    board->inspect_id = id;
-                refreshAll(true);
-            }),
-        guarded(this, [this] { refresh(); }));
+    moments::addMoment(*this, project(), vo(), guarded(this, [this] { refresh(); }));
 }
 
 void ProjectMomentsGallery::tapTile(const Ref<OrvelButton>& button)
@@ -362,14 +342,8 @@ void ProjectMomentsGallery::tapTile(const Ref<OrvelButton>& button)
         for (const auto& tile : tileButtons())
             tile->setTint(0xFFFFFF);
         enable();
-        const auto p = project();
-        const auto manager = screen_manager();
-        if (!p || !manager || gone_)
-            return;
-        manager->addCustomUI(QStringLiteral("moment_overlay"),
-            BuildArguments::of(p, index,
-                Callback<void(bool)>(guarded(this, [this](bool refresh_feed) { refreshAll(refresh_feed); })),
-                MomentOverlayContext::MOMENTS_GALLERY));
+        if (!gone_)
+            moments::openViewer(*this, project(), index, vo(), MomentOverlayContext::MOMENTS_GALLERY);
     }));
 }
 

@@ -35,9 +35,6 @@ public:
     void disable() override;
     bool isDisabled() const override { return disabled_; }
 
-    // The viewer's close callback, as the bar's.
-    void refreshAll(bool refresh_feed = false);
-
     static inline const QString CLASS_PATH{
         QStringLiteral("com.quillory.view.component.ProjectMomentsGallery")};
     static inline const QString ADD_ART{QStringLiteral("mc_addmomentbutton")};

@@ -85,7 +85,6 @@ private:
         platform::Ref<platform::DisplayObject> item, double gap, double x);
     void addDivider(double gap);
     void drawPicker(Picker& picker);
-    void placePicker(Picker& picker, double x, double y);
     void redrawPicker(Picker& picker);
     void centre();
     void onTransitionComplete();

@@ -1,6 +1,7 @@
 #include "app/view/profile/ProfileContentComponent.h"
 
 #include "app/controllers/AppStores.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/profile/MemberPages.h"
 #include "app/view/profile/ProfileQuestionListComponent.h"
 #include "app/view/profile/SettingsComponent.h"
@@ -10,31 +11,15 @@
 
 using namespace platform;
 
-namespace {
-
-const OrvelScreen* screenAbove(const DisplayObject* item)
-{
-    for (auto* above = item ? item->parent() : nullptr; above; above = above->parent())
-        if (const auto* screen = dynamic_cast<const OrvelScreen*>(above))
-            return screen;
-    return nullptr;
-}
-
-} // namespace
-
 ProfileContentComponent::ProfileContentComponent(const QJsonObject& values)
-    : SwipeComponent(values)
+    : CategoryBody(values, CONTENT_PAGE)
 { }
 
 void ProfileContentComponent::construct()
 {
-    SwipeComponent::construct();
-    const auto& vo = value_object();
-    if (vo) {
-        vo->addEventListener(CategoryChangeEvent::CHANGE,
-            guarded(this, [this](const CategoryChangeEvent& e) { set_category(e.category); }));
+    CategoryBody::construct();
+    if (const auto& vo = value_object())
         category_ = CategoryChangeEvent::categoryOf(*vo).value_or(SURVEYS);
-    }
     // Nothing was shown before the first category: its page hands back to the surveys.
     build(SURVEYS);
 }
@@ -45,8 +30,7 @@ void ProfileContentComponent::set_category(int category)
         return;
     const int previous = category_;
     category_ = category;
-    removeChildren();
-    content_.reset();
+    clearContent();
     build(previous);
     updateTapArea();
     keepScrollWithinBody();
@@ -57,21 +41,16 @@ void ProfileContentComponent::build(int previous)
     ++builds_;
     switch (category_) {
     case SURVEYS:
-        content_ = make<ProfileQuestionListComponent>();
+        showContent(make<ProfileQuestionListComponent>());
         break;
     case SETTINGS:
-        content_ = make<SettingsComponent>();
+        showContent(make<SettingsComponent>());
         break;
     case CONTENT_PAGE:
         openContentPage(previous);
         break;
     default:
         break;
-    }
-    if (content_) {
-        addChild(content_);
-        if (disabled_)
-            content_->disable();
     }
 }
 
@@ -85,20 +64,9 @@ void ProfileContentComponent::openContentPage(int previous)
     BTween::callOnNextFrame(guarded(this, [this, previous] { returnTo(previous); }));
 }
 
-void ProfileContentComponent::returnTo(int category)
-{
-    const auto& vo = value_object();
-    if (!vo) {
-        set_category(category);
-        return;
-    }
-    CategoryChangeEvent::setCategory(*vo, category);
-    vo->dispatchEvent(CategoryChangeEvent(category));
-}
-
 void ProfileContentComponent::keepScrollWithinBody()
 {
-    const OrvelScreen* screen = screenAbove(this);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (!screen)
         return;
     const auto body = screen->getComponentBounds(QStringLiteral("body"));
@@ -112,40 +80,4 @@ void ProfileContentComponent::keepScrollWithinBody()
     if (!target)
         return;
     target->setY(std::min(0.0, target->y() + footer->top() - body->bottom()));
-}
-
-void ProfileContentComponent::onSwipe(int dir)
-{
-    const int target = category_ - dir;
-    if (target < SURVEYS || target > CONTENT_PAGE)
-        return;
-    disableSwipe();
-    swipeOut(dir * stage_width(), guarded(this, [this, dir, target] {
-        setX(-dir * stage_width());
-        enableSwipe();
-        returnTo(target);
-    }));
-}
-
-void ProfileContentComponent::disable()
-{
-    SwipeComponent::disable();
-    disabled_ = true;
-    if (content_)
-        content_->disable();
-}
-
-void ProfileContentComponent::enable()
-{
-    SwipeComponent::enable();
-    disabled_ = false;
-    if (content_)
-        content_->enable();
-}
-
-void ProfileContentComponent::removeHandler()
-{
-    SwipeComponent::removeHandler();
-    if (const auto& vo = value_object())
-        vo->removeEventListener(CategoryChangeEvent::CHANGE, this);
 }

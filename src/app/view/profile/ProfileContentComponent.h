@@ -8,10 +8,10 @@
 // CategoryChangeEvent on that object.
 #pragma once
 
+#include "app/view/chrome/CategoryBody.h"
 #include "app/view/chrome/CategoryChangeEvent.h"
-#include "app/view/chrome/SwipeComponent.h"
 
-class ProfileContentComponent : public SwipeComponent
+class ProfileContentComponent : public CategoryBody
 {
 public:
     static inline const QString CLASS_PATH{
@@ -23,30 +23,17 @@ public:
     explicit ProfileContentComponent(const QJsonObject& values = {});
     void construct() override;
 
-    int category() const { return category_; }
     // A different category switches the body; the same one changes nothing.
     void set_category(int category);
 
-    void disable() override;
-    void enable() override;
-
-    // The survey list or the settings view; null on the other categories.
-    const platform::Ref<CustomComponent>& content() const { return content_; }
     // How many times the body was built.
     int builds() const { return builds_; }
 
-protected:
-    void onSwipe(int dir) override;
-    void removeHandler() override;
-
 private:
+    void onCategoryChange(int category) override { set_category(category); }
     void build(int previous);
     void openContentPage(int previous);
-    void returnTo(int category);
     void keepScrollWithinBody();
 
-    int category_ = 0;
     int builds_ = 0;
-    bool disabled_ = false;
-    platform::Ref<CustomComponent> content_;
 };

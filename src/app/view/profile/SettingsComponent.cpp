@@ -6,6 +6,7 @@
 #include "app/controllers/AppStores.h"
 #include "app/data/QuilloryUserData.h"
 #include "app/net/ServiceFlowMap.h"
+#include "app/view/ViewUtils.h"
 #include "app/view/chrome/TextBlocks.h"
 #include "app/view/chrome/ViewMetrics.h"
 #include "framework/animation/BTween.h"
@@ -52,14 +53,6 @@ bool settingOf(const SettingsData& settings, int index)
     default:
         return settings.help_overlays;
     }
-}
-
-const OrvelScreen* screenAbove(const DisplayObject* item)
-{
-    for (auto* above = item ? item->parent() : nullptr; above; above = above->parent())
-        if (const auto* screen = dynamic_cast<const OrvelScreen*>(above))
-            return screen;
-    return nullptr;
 }
 
 // Keys the one listener that empties the history once the welcome screen stands.
@@ -150,7 +143,7 @@ void SettingsComponent::placeDeleteButton()
     const double spacing = getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing));
     // Just above the bottom of the screen while the body rests, however short the list; on
     // a screen with a footer bar, just above the bar, which would hide it otherwise.
-    const OrvelScreen* screen = screenAbove(this);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     const auto body = screen ? screen->getComponentBounds(QStringLiteral("body")) : std::nullopt;
     const auto footer = screen ? screen->getComponentBounds(QStringLiteral("footer")) : std::nullopt;
     const double bottom = footer && footer->height() > 0 ? footer->top() : stage_height();

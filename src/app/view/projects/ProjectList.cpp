@@ -631,9 +631,7 @@ void ProjectListComponent::placeEmpty()
 {
     if (!empty_ || empty_->parent() != this)
         return;
-    const OrvelScreen* screen = nullptr;
-    for (auto* above = parent(); above && !screen; above = above->parent())
-        screen = dynamic_cast<const OrvelScreen*>(above);
+    const OrvelScreen* screen = ViewUtils::screenAbove(this);
     if (!screen)
         return;
     // Centred in the band between the screen's content header and its footer; without them

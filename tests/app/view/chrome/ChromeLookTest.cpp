@@ -18,20 +18,15 @@
 #include "platform/art/TextField.h"
 #include "platform/media/ImageFetch.h"
 #include "platform/scene/Quad.h"
+#include "support/LookDevices.h"
 #include <QPainter>
 
 using namespace chrome_test;
 
 namespace {
 
-struct Device
-{
-    const char* name;
-    QSize size;
-    double dpi;
-};
-
-const Device kDevices[] = {{"phone", {540, 960}, 401.0 * 540 / 1242}, {"tablet", {768, 1024}, 132}};
+using testing_support::Device;
+using testing_support::kDevices;
 
 class ChromeLook : public ChromeTest, public testing::WithParamInterface<Device>
 {
@@ -260,5 +255,4 @@ TEST_P(ChromeLook, APictureLoadingAndShownWithRichTextAndAGridOfThumbnails)
 
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(Devices, ChromeLook, testing::ValuesIn(kDevices),
-    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, ChromeLook, testing::ValuesIn(kDevices), testing_support::deviceName);

@@ -162,6 +162,10 @@ TEST_F(NetworkComponents, TheInstagramBodyNamesItsHashtagsOnePluralWhenACommaSep
             "Show your brew.<br><font color='#6950A1'>Include the hashtag #MorningRoast</font>"},
         {"Roast, First Cup",
             "Show your brew.<br><font color='#6950A1'>Include the hashtags #Roast #FirstCup</font>"},
+        // A tag is text, never markup of its own.
+        {"Fish&Chips,<b>Bold",
+            "Show your brew.<br><font color='#6950A1'>Include the hashtags #Fish&amp;Chips "
+            "#&lt;b&gt;Bold</font>"},
     };
     for (const auto& [hashtag, body] : cases) {
         record.hashtag = hashtag;

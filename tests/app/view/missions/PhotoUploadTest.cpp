@@ -153,10 +153,13 @@ TEST_F(PhotoUpload, TheCameraAddsOnePhotoAndACancelledCameraOrGalleryOnlyLiftsTh
         int choice;
         bool cancel;
         int files;
+        bool leave = false;
     } cases[] = {
         {"camera photo", 0, false, 1},
         {"camera cancelled", 0, true, 0},
         {"gallery cancelled", 1, true, 0},
+        // The photo is the member's once taken, though the screen went while the camera was open.
+        {"camera photo after leaving", 0, false, 1, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -166,6 +169,10 @@ TEST_F(PhotoUpload, TheCameraAddsOnePhotoAndACancelledCameraOrGalleryOnlyLiftsTh
         ASSERT_TRUE(openAlert());
         openAlert()->choose(c.choice);
         EXPECT_EQ(quads(), 1);
+        if (c.leave) {
+            body->removeChildren();
+            EXPECT_EQ(quads(), 0);
+        }
         if (c.cancel) {
             if (c.choice == 0)
                 device->camera->cancelled.emit();
@@ -184,8 +191,10 @@ TEST_F(PhotoUpload, TheCameraAddsOnePhotoAndACancelledCameraOrGalleryOnlyLiftsTh
         }
         settle(3);
         EXPECT_EQ(quads(), 0);
+        EXPECT_EQ(spinners(), 0);
         EXPECT_EQ(filesIn(record->path()).size(), c.files);
-        EXPECT_EQ(view->validated(), c.files > 0);
+        if (!c.leave)
+            EXPECT_EQ(view->validated(), c.files > 0);
         body->removeChildren();
         LocalFileUtils::deleteDirectory(record->path());
     }

@@ -309,6 +309,15 @@ TEST_F(SocialShareComponent, OnlyAnAddThatUploadedOpensTheViewerOnTheNewPictureA
     EXPECT_TRUE(view->new_image_focus().isEmpty());
     EXPECT_EQ(reads->pending(), 0);
 
+    // One that uploads while the mission cannot be read again: the record still lacks the
+    // new picture, so no viewer opens on another one and the add is forgotten.
+    addInstagram();
+    view->added(QStringLiteral("24"));
+    reads->answer(false);
+    frames(2);
+    EXPECT_TRUE(MomentViewer::opened.empty());
+    EXPECT_TRUE(view->new_image_focus().isEmpty());
+
     // One that uploads: the viewer opens on the new picture.
     addInstagram();
     view->added(QStringLiteral("22"));

@@ -13,19 +13,14 @@
 #include "framework/utils/LocalFileUtils.h"
 #include "platform/scene/Quad.h"
 #include "platform/storage/Storage.h"
+#include "support/LookDevices.h"
 
 using namespace share_test;
 
 namespace {
 
-struct Device
-{
-    const char* name;
-    QSize size;
-    double dpi;
-};
-
-const Device kDevices[] = {{"phone", {540, 960}, 401.0 * 540 / 1242}, {"tablet", {768, 1024}, 132}};
+using testing_support::Device;
+using testing_support::kDevices;
 
 class ShareLooks : public ShareViewsTest, public testing::WithParamInterface<Device>
 {
@@ -132,5 +127,4 @@ TEST_P(ShareLooks, TheFacebookCardWithItsPhoto)
     shoot(QStringLiteral("facebook_card"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Devices, ShareLooks, testing::ValuesIn(kDevices),
-    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Devices, ShareLooks, testing::ValuesIn(kDevices), testing_support::deviceName);

@@ -15,12 +15,12 @@
 #include "app/view/chrome/TopTab.h"
 #include "app/view/projects/ProjectClasses.h"
 #include "app/view/projects/ProjectDashboardStatus.h"
-#include "chrome/ChromeTestSupport.h"
+#include "chrome/NavigationTestSupport.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/TextBox.h"
 
-using namespace chrome_test;
+using namespace navigation_test;
 using platform::Clock;
 
 namespace {

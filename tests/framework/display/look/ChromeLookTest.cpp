@@ -4,31 +4,25 @@
 #include <QJsonDocument>
 #include <gtest/gtest.h>
 
-#include "../ChromeTestSupport.h"
+#include "../HeaderMenuTestSupport.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
 #include "framework/display/overlay/LongPickerTemplate1.h"
 #include "framework/display/overlay/PromptTemplate.h"
 #include "framework/display/screen/HeaderTemplate.h"
 #include "platform/scene/Quad.h"
+#include "support/LookDevices.h"
 #include "support/QtPrinters.h"
 
-using namespace chrome_test;
+using namespace header_menu_test;
 using platform::detached;
 using platform::make;
 using platform::Ref;
 
 namespace {
 
-struct Device
-{
-    const char* name;
-    QSize size;
-    double dpi;
-};
-
-// A phone at 540 x 960 with the density such a phone has, and a tablet.
-const Device kDevices[] = {{"phone", {540, 960}, 401.0 * 540 / 1242}, {"tablet", {768, 1024}, 132}};
+using testing_support::Device;
+using testing_support::kDevices;
 
 QJsonObject manifestSection(const QString& key)
 {
@@ -206,5 +200,4 @@ TEST_P(ChromeLook, TheLongPickerKeepsLongOptionsInTheirRowsAndItsIndexOnTheStage
     EXPECT_TRUE(scene().shows(QStringLiteral("Where do you live?")));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ChromeLook, testing::ValuesIn(kDevices),
-    [](const testing::TestParamInfo<Device>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, ChromeLook, testing::ValuesIn(kDevices), testing_support::deviceName);

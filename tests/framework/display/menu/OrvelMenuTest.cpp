@@ -3,7 +3,7 @@
 // actions, and a menu removed while it is out.
 #include <gmock/gmock.h>
 
-#include "../ChromeTestSupport.h"
+#include "../HeaderMenuTestSupport.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/menu/OrvelMenu.h"
@@ -16,7 +16,7 @@
 #include "platform/scene/Quad.h"
 #include "support/QtPrinters.h"
 
-using namespace chrome_test;
+using namespace header_menu_test;
 using platform::detached;
 using platform::make;
 using platform::Ref;

@@ -2,7 +2,7 @@
 // widening, centred items pulled in beside side buttons, and the menu that follows it.
 #include <gtest/gtest.h>
 
-#include "../ChromeTestSupport.h"
+#include "../HeaderMenuTestSupport.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/OrvelButton.h"
@@ -11,7 +11,7 @@
 #include "platform/scene/Image.h"
 #include "support/QtPrinters.h"
 
-using namespace chrome_test;
+using namespace header_menu_test;
 using platform::Action;
 using platform::detached;
 using platform::make;

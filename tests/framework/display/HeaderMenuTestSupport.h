@@ -15,7 +15,7 @@
 #include "support/FakeApplication.h"
 #include "support/TestScene.h"
 
-namespace chrome_test {
+namespace header_menu_test {
 
 using testing_support::scene;
 
@@ -71,4 +71,4 @@ protected:
     std::shared_ptr<FakeApplication> app = FakeApplication::install();
 };
 
-} // namespace chrome_test
+} // namespace header_menu_test

@@ -1,6 +1,7 @@
-// What the chrome tests share: the app's art, texts and globals over the test scene, plain
-// screens under the names the footer and the tabs know, stores the test fills, a help store
-// that records the topics asked for, and a slide menu built from the app's menu block.
+// What the navigation chrome tests share (footer, tabs, badges, menu header): the app's art,
+// texts and globals over the test scene, plain screens under the names the footer and the
+// tabs know, stores the test fills, a help store that records the topics asked for, and a
+// slide menu built from the app's menu block.
 #pragma once
 
 #include <QJsonArray>
@@ -18,7 +19,7 @@
 #include "framework/display/menu/OrvelMenu.h"
 #include "screens/EntryScreensSupport.h"
 
-namespace chrome_test {
+namespace navigation_test {
 
 using entry_test::appManifest;
 using platform::make;
@@ -154,4 +155,4 @@ protected:
     Ref<UserController> users = make<UserController>();
 };
 
-} // namespace chrome_test
+} // namespace navigation_test
