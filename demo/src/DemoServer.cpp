@@ -159,19 +159,26 @@ QJsonValue otherType(const QJsonValue& v, std::mt19937& rng)
     if (v.isString())
         return pick == 0 ? QJsonValue(42) : pick == 1 ? QJsonValue(QJsonObject{}) : QJsonValue(true);
     if (v.isDouble())
-        return pick == 0 ? QJsonValue(QStringLiteral("x7")) : pick == 1 ? QJsonValue(QJsonArray{}) : QJsonValue(false);
+        return pick == 0 ? QJsonValue(QStringLiteral("x7"))
+            : pick == 1  ? QJsonValue(QJsonArray{})
+                         : QJsonValue(false);
     if (v.isBool())
         return pick == 0 ? QJsonValue(QStringLiteral("yes")) : QJsonValue(1);
     if (v.isObject())
-        return pick == 0 ? QJsonValue(QJsonArray{1, 2}) : pick == 1 ? QJsonValue(QStringLiteral("{}")) : QJsonValue(3);
+        return pick == 0 ? QJsonValue(QJsonArray{1, 2})
+            : pick == 1  ? QJsonValue(QStringLiteral("{}"))
+                         : QJsonValue(3);
     if (v.isArray())
-        return pick == 0 ? QJsonValue(QJsonObject{{"0", 1}}) : pick == 1 ? QJsonValue(QStringLiteral("[]")) : QJsonValue(0);
+        return pick == 0 ? QJsonValue(QJsonObject{{"0", 1}})
+            : pick == 1  ? QJsonValue(QStringLiteral("[]"))
+                         : QJsonValue(0);
     return pick == 0 ? QJsonValue(0) : QJsonValue(QStringLiteral(""));
 }
 
 // v rebuilt with the values numbered in `spoilt` (depth first, from 0) removed, made null or
 // given another type; nullopt when v itself goes.
-std::optional<QJsonValue> spoil(const QJsonValue& v, const std::set<int>& spoilt, int& counter, std::mt19937& rng)
+std::optional<QJsonValue> spoil(
+    const QJsonValue& v, const std::set<int>& spoilt, int& counter, std::mt19937& rng)
 {
     const auto child = [&](const QJsonValue& c) -> std::optional<QJsonValue> {
         const int index = counter++;
@@ -405,7 +412,8 @@ struct DemoServer::Impl
             break;
         case Misdeed::Unauthorized:
             res.status = 401;
-            res.set_content(R"({"error":{"message":"Your session has ended. Please sign in again.","code":401}})",
+            res.set_content(
+                R"({"error":{"message":"Your session has ended. Please sign in again.","code":401}})",
                 "application/json");
             break;
         case Misdeed::Drop:
@@ -481,6 +489,7 @@ bool DemoServer::start(DemoServerOptions options)
     d->world = std::make_unique<World>(World::Paths{qs(options.dataDir), qs(options.stateDir),
                                            qs(options.mediaDir), qs(options.languageFile)},
         [console](const QString& line) { console(line.toStdString()); });
+    d->world->setScale(options.scale);
     if (!d->world->load())
         return false;
 

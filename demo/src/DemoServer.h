@@ -82,6 +82,7 @@ struct DemoServerOptions
     std::string dataDir; // sample data; empty: the built-in folder
     std::string mediaDir; // built media (the short video); empty: the built-in folder
     std::string languageFile; // the language file served; empty: the built-in one
+    int scale = 1; // the sample projects, moments and messages this many times over
     std::function<void(const std::string&)> console; // console lines; default: standard output
 };
 

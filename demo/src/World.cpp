@@ -131,6 +131,50 @@ struct World::Impl
     QJsonArray onboarding;
     QJsonArray achievements;
     std::unique_ptr<Pictures> pictures;
+    int scale = 1;
+
+    // Copy k of the sample data has its ids moved by k times this.
+    static constexpr qint64 kCopyIdStep = 100000;
+
+    static QJsonValue movedId(const QJsonValue& id, qint64 by)
+    {
+        if (id.isString())
+            return QString::number(id.toString().toLongLong() + by);
+        return id.toInteger() + by;
+    }
+
+    void multiplySampleData()
+    {
+        const QJsonArray sampleProjects = projects;
+        const QJsonArray sampleMessages = messages;
+        for (int k = 1; k < scale; ++k) {
+            const qint64 by = k * kCopyIdStep;
+            for (const QJsonValue& pv : sampleProjects) {
+                QJsonObject p = pv.toObject();
+                p.insert("id", movedId(p.value("id"), by));
+                p.insert("name", p.value("name").toString() + " " + QString::number(k + 1));
+                for (const char* list : {"missions", "moments", "feed"}) {
+                    QJsonArray items = p.value(list).toArray();
+                    for (auto item = items.begin(); item != items.end(); ++item) {
+                        QJsonObject o = item->toObject();
+                        for (const char* key : {"id", "Id"})
+                            if (o.contains(key))
+                                o.insert(key, movedId(o.value(key), by));
+                        *item = o;
+                    }
+                    p.insert(list, items);
+                }
+                projects.append(p);
+            }
+            for (const QJsonValue& mv : sampleMessages) {
+                QJsonObject m = mv.toObject();
+                m.insert("id", movedId(m.value("id"), by));
+                if (text(m.value("project_id")) != "0")
+                    m.insert("project_id", movedId(m.value("project_id"), by));
+                messages.append(m);
+            }
+        }
+    }
 
     // State: accounts by id (each with its progress), sessions by token digest, counters.
     QHash<QString, QJsonObject> accounts;
@@ -1696,6 +1740,7 @@ bool World::load()
         d->console("The sample data in " + d->paths.data + " cannot be read.");
         return false;
     }
+    d->multiplySampleData();
     d->pictures = std::make_unique<Pictures>(pictures);
     if (!d->loadState()) {
         const QString id
@@ -1704,6 +1749,12 @@ bool World::load()
         d->save();
     }
     return true;
+}
+
+void World::setScale(int times)
+{
+    std::lock_guard lock(d->mutex);
+    d->scale = std::max(times, 1);
 }
 
 void World::setBaseUrl(const QString& base)

@@ -64,6 +64,9 @@ public:
     // Reads the sample data and the saved state (seeding it on the first start). False, with
     // a console line, when the sample data cannot be read.
     bool load();
+    // Before load(): the sample projects (with their missions and moments) and messages are
+    // served this many times over, each copy under ids of its own (the benchmark's large data).
+    void setScale(int times);
     void setBaseUrl(const QString& base);
 
     WorldReply handle(const WorldRequest& request);

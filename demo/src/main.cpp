@@ -27,7 +27,8 @@ void usage()
                  "  --ready-file FILE  write the gateway address there once the server listens\n"
                  "  --faults SEED      misbehave at random from SEED: fail, stall, drop the\n"
                  "                     connection, answer 401 or mangle replies; SIGUSR1 makes\n"
-                 "                     the server well, SIGUSR2 misbehave again\n";
+                 "                     the server well, SIGUSR2 misbehave again\n"
+                 "  --scale N          serve the sample projects, moments and messages N times over\n";
 }
 
 } // namespace
@@ -69,6 +70,8 @@ int main(int argc, char** argv)
             readyFile = next;
         else if (arg == "--faults")
             faults = quillory::demo::FaultMode{next.toUInt()};
+        else if (arg == "--scale")
+            options.scale = next.toInt();
         else {
             usage();
             return 2;

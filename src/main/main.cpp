@@ -22,6 +22,7 @@
 #include "platform/native/SingleInstance.h"
 #include "platform/native/Window.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/FrameReport.h"
 #include "platform/storage/Storage.h"
 
 using namespace platform;
@@ -110,6 +111,7 @@ int main(int argc, char** argv)
     registerEmbeddedFonts();
     Device::instance().setSystem(options.os);
     Window window(Window::Options{options.size});
+    FrameReport::startFromEnvironment(window.quickWindow());
     registerFramework();
     const auto quillory = startOnWindow(window, options);
     passLinksToTheApp(instance, window);

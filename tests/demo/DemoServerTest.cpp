@@ -12,8 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
-#include <set>
 #include <QTemporaryDir>
+#include <set>
 
 #include <chrono>
 #include <mutex>
@@ -41,11 +41,12 @@ protected:
         startServer();
     }
 
-    void startServer()
+    void startServer(int scale = 1)
     {
         server = std::make_unique<DemoServer>();
         DemoServerOptions options;
         options.stateDir = state.path().toStdString();
+        options.scale = scale;
         options.console = [this](const std::string& line) {
             std::lock_guard lock(consoleMutex);
             console.push_back(line);
@@ -191,6 +192,44 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
     auto picture = client->Get(QUrl(image).path().toStdString());
     ASSERT_EQ(picture->status, 200);
     EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(picture->body)).isNull());
+}
+
+// The benchmark's large data: every project, moment and message ten times, no id twice, and
+// a copy's project answers as itself.
+TEST_F(DemoServerTest, ScaledDataServesEveryCopyUnderIdsOfItsOwn)
+{
+    auto countProjects = [this](const std::string& token, QSet<int>* ids) {
+        const QJsonObject data = object(client->Get(api("projects"), auth(token))).value("data").toObject();
+        int n = 0;
+        for (const QJsonValue& group : data)
+            for (const QJsonValue& project : group.toArray()) {
+                ++n;
+                if (ids)
+                    ids->insert(project.toObject().value("id").toInt());
+            }
+        return n;
+    };
+    const std::string token = signIn();
+    const int projects = countProjects(token, nullptr);
+    const qsizetype messages
+        = object(client->Get(api("messages"), auth(token))).value("data").toArray().size();
+
+    server->stop();
+    QDir(state.path()).removeRecursively();
+    QDir().mkpath(state.path());
+    startServer(10);
+    const std::string scaledToken = signIn();
+    QSet<int> ids;
+    EXPECT_EQ(countProjects(scaledToken, &ids), 10 * projects);
+    EXPECT_EQ(ids.size(), 10 * projects);
+    const QJsonArray scaledMessages
+        = object(client->Get(api("messages"), auth(scaledToken))).value("data").toArray();
+    EXPECT_EQ(scaledMessages.size(), 10 * messages);
+
+    const QJsonObject copy = object(client->Get(api("projects/900101"), auth(scaledToken)));
+    EXPECT_TRUE(copy.value("name").toString().endsWith(" 10")) << copy.value("name").toString().toStdString();
+    EXPECT_EQ(array(client->Get(api("projects/900101/moments?filter=all"), auth(scaledToken))).size(),
+        array(client->Get(api("projects/101/moments?filter=all"), auth(scaledToken))).size());
 }
 
 TEST_F(DemoServerTest, AnswerAndSubmissionComeBackWithTheMission)
@@ -396,7 +435,8 @@ TEST_F(DemoServerTest, FaultModeMisbehavesFromItsSeedUntilWellAgain)
         ++mangled;
         ASSERT_TRUE(r);
         EXPECT_NE(r->body, truth);
-        EXPECT_FALSE(QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).isNull() && r->body != "null");
+        EXPECT_FALSE(
+            QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).isNull() && r->body != "null");
     }
     EXPECT_EQ(mangled, 5);
     server->setWell();

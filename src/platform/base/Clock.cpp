@@ -180,7 +180,8 @@ void Clock::tickRealTime()
 {
     if (manual_)
         return;
-    const double now = double(driver_->elapsed.elapsed());
+    const qint64 startNs = driver_->elapsed.nsecsElapsed();
+    const double now = double(startNs) / 1e6;
     fireDue(qint64(now));
     int frames = 0;
     while (now >= driver_->nextFrameMs && frames < kMaxCatchUpFrames) {
@@ -190,6 +191,8 @@ void Clock::tickRealTime()
     }
     if (now >= driver_->nextFrameMs)
         driver_->nextFrameMs = now + kFrameMs;
+    if (!ticked.empty())
+        ticked.emit(driver_->elapsed.nsecsElapsed() - startNs, frames);
     armDriver();
 }
 

@@ -34,6 +34,9 @@ public:
     Signal<> frameTick;
     // Raised after frameTick and after deferred deletions, for the scene to sync and draw.
     Signal<> afterFrame;
+    // Raised after each real-time tick with the nanoseconds its timers and frames took and
+    // the frames it ran (the frame report listens).
+    Signal<qint64, int> ticked;
 
     // One-shot and repeating millisecond timers. Dropped with their owner; cancel through
     // the returned handle.

@@ -34,6 +34,7 @@ public:
     QSGTexture* tintedCopy(const Texture& texture, quint32 tint, double brightness);
     void discard(QSGTexture* texture);
     int generation() const { return generation_; }
+    int gpuTextureCount() const { return int(textures_.size()); }
     // Frees every GPU resource now, as a lost context would, and rebuilds at the next sync.
     void releaseGpu();
 

@@ -193,8 +193,8 @@ TEST_F(PhotoUpload, TheCameraAddsOnePhotoAndACancelledCameraOrGalleryOnlyLiftsTh
         EXPECT_EQ(quads(), 0);
         EXPECT_EQ(spinners(), 0);
         EXPECT_EQ(filesIn(record->path()).size(), c.files);
-        if (!c.leave)
-            EXPECT_EQ(view->validated(), c.files > 0);
+        // A view that has gone keeps the state it had.
+        EXPECT_TRUE(c.leave || view->validated() == (c.files > 0));
         body->removeChildren();
         LocalFileUtils::deleteDirectory(record->path());
     }

@@ -1,0 +1,84 @@
+// The random driver: the whole app against the stand-in server in its fault mode, used by
+// a generator seeded from the command line as a restless member would use it: taps at random
+// points, on shown texts and on things that take touches, drags and swipes, typing into
+// fields, answers to dialogs, the Back key, links of the app's scheme, and the app sent to
+// the background and back. Every hundred actions (by default) the server is made well, the
+// app is let settle, and it must be usable again: no spinner, cover or lock stays, and the
+// project list (or, signed out, the sign-in) can be reached.
+//
+// A finding prints the seed, the options and the last actions, so that the run can be
+// started again from the same seed.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <random>
+
+#include "AppJourney.h"
+
+namespace driver {
+
+struct Options
+{
+    unsigned seed = 1;
+    int actions = 1000;
+    QString os = QStringLiteral("desktop"); // "ios", "android" or "desktop"
+    QString size = QStringLiteral("phone"); // "phone" (540 x 960) or "tablet" (768 x 1024)
+    int checkEvery = 100; // actions between two checks with the server well
+
+    // What the command line asks for; empty when it is good, else why not.
+    static QString parse(const QStringList& arguments, Options& out);
+    // "540x960" or "768x1024".
+    QString sceneSize() const;
+    QString describe() const;
+};
+
+// The options of this run, read by main() before the tests start.
+Options& options();
+
+class RandomDriver : public journeys::AppJourney
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // One random action; its description is kept for a finding.
+    void act();
+    // Server well, the app settled and checked; false (with the finding printed) when it is
+    // not usable.
+    bool check();
+
+    int findings = 0;
+    int done = 0;
+
+private:
+    int roll(int below) { return int(rng_() % unsigned(below)); }
+    void note(const QString& action);
+    void report(const QString& finding);
+    // A few frames with the network answered in between, as a member's pause.
+    void pause(int frames);
+
+    void tapPoint();
+    void tapText();
+    void tapTouchable();
+    void dragSomewhere();
+    void typeSomewhere();
+    void answerDialog();
+    void sendLink();
+    void suspend();
+    void pressBack();
+
+    // Frames until nothing moves, loads or waits for an answer (dialogs are answered);
+    // the reason when that does not come.
+    QString quiet();
+    // The sign-in with the demo member, from wherever the entry screens are.
+    bool signIn();
+    bool signedIn() const;
+
+    std::mt19937 rng_;
+    bool linkSent_ = false;
+    std::deque<QString> trail_;
+};
+
+} // namespace driver
