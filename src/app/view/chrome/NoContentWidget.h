@@ -15,6 +15,7 @@ public:
     static constexpr int PROJECTS = 2;
     static constexpr int FEED = 3;
     static constexpr int MESSAGES = 4;
+    static constexpr int ACHIEVEMENTS = 6;
     static inline const QString ART{QStringLiteral("mc_nocontent")};
     static inline const QString SEQUENCE{QStringLiteral("NoContentWidget")};
 

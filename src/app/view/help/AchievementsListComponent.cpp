@@ -4,7 +4,9 @@
 
 #include "app/controllers/AppStores.h"
 #include "app/view/chrome/ChromeArt.h"
+#include "app/view/chrome/NoContentWidget.h"
 #include "app/view/help/AchievementClip.h"
+#include "framework/animation/BTween.h"
 #include "framework/utils/Trig.h"
 #include "platform/scene/Image.h"
 
@@ -39,7 +41,14 @@ void AchievementsListComponent::construct()
         art->setHeight(std::round(art->height()));
         sprites.push_back(chrome::draw(art, sequenceOf(index), 1, 1, {}, 0));
     }
+    if (store->getTotalAchievementGroups() == 0) {
+        empty_ = make<NoContentWidget>(NoContentWidget::ACHIEVEMENTS);
+        if (auto panel = empty_->create())
+            sprites.push_back(panel);
+    }
     optimizeSprites(sprites);
+    if (empty_)
+        showEmpty();
 
     std::vector<QSizeF> sizes;
     for (int index = 0;; ++index) {
@@ -78,4 +87,14 @@ std::vector<QPointF> AchievementsListComponent::tileOrigins(
         }
     }
     return origins;
+}
+
+void AchievementsListComponent::showEmpty()
+{
+    empty_->construct(getTexturePackBySequence(NoContentWidget::SEQUENCE));
+    addChild(empty_);
+    empty_->setX(std::floor((stage_width() - empty_->width()) / 2));
+    empty_->centreBetweenGroups(0);
+    // The screen places its groups after building them: placed again once they stand.
+    BTween::callOnNextFrame(guarded(this, [this] { empty_->centreBetweenGroups(0); }));
 }

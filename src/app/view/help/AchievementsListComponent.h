@@ -1,6 +1,6 @@
 // The achievements screen's body: one tile per achievement, coloured in the pool's order
 // from a random start, in rows as wide as the stage allows (a third or a half of its width
-// a tile). The tiles take no touches.
+// a tile). The tiles take no touches. Without achievements it shows the empty-list panel.
 #pragma once
 
 #include <QPointF>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "framework/display/components/CustomComponent.h"
+
+class NoContentWidget;
 
 namespace platform {
 class Image;
@@ -34,8 +36,13 @@ public:
 
     const std::vector<platform::Ref<platform::Image>>& tiles() const { return tiles_; }
     const std::vector<quint32>& colours() const { return colours_; }
+    // The panel shown when the member has no achievements; null otherwise.
+    const platform::Ref<NoContentWidget>& empty() const { return empty_; }
 
 private:
+    void showEmpty();
+
+    platform::Ref<NoContentWidget> empty_;
     std::vector<platform::Ref<platform::Image>> tiles_;
     std::vector<quint32> colours_;
 };

@@ -4,6 +4,7 @@
 
 #include "app/controllers/AchievementController.h"
 #include "app/view/chrome/ChromeClasses.h"
+#include "app/view/chrome/NoContentWidget.h"
 #include "app/view/help/AchievementClip.h"
 #include "app/view/help/AchievementsListComponent.h"
 #include "app/view/help/RecentAchievementsComponent.h"
@@ -105,6 +106,7 @@ TEST_F(Achievements, TheListColoursTilesInPoolOrderAndWrapsByColumnsOnAnyStage)
     const auto list = onScreen<AchievementsListComponent>();
     ASSERT_TRUE(list);
     ASSERT_EQ(list->tiles().size(), 3u);
+    EXPECT_FALSE(list->empty()) << "no empty panel beside tiles";
     EXPECT_EQ(list->colours(), (std::vector<quint32>{0x6950A1, 0x00B8DE, 0x49B969}))
         << "wrapping after the last";
     for (const auto& tile : list->tiles())
@@ -127,6 +129,23 @@ TEST_F(Achievements, TheListColoursTilesInPoolOrderAndWrapsByColumnsOnAnyStage)
         const std::vector<QSizeF> sizes(3, QSizeF(row.tile, 100));
         EXPECT_EQ(AchievementsListComponent::tileOrigins(row.stage, sizes), row.expected) << row.stage;
     }
+}
+
+TEST_F(Achievements, WithoutAchievementsTheListShowsTheEmptyPanelInTheMiddle)
+{
+    store->importFromArray(QJsonArray{});
+    showScreenWith(QStringLiteral("AchievementsScreen"));
+    frames(2);
+    const auto list = onScreen<AchievementsListComponent>();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(list->tiles().empty());
+    ASSERT_TRUE(list->empty());
+    ASSERT_EQ(list->empty()->parent(), list.get());
+    const QRectF panel = list->empty()->bounds(nullptr);
+    EXPECT_GT(panel.width(), 0);
+    EXPECT_NEAR(panel.center().x(), testing_support::TestScene::kWidth / 2.0, 2) << "centred across";
+    EXPECT_GT(panel.top(), testing_support::TestScene::kHeight / 4.0) << "not left at the top";
+    scene().saveScreenshot(QStringLiteral("achievements_empty"));
 }
 
 TEST_F(Achievements, WithoutAHistoryTheBandStandsAloneFillingTheRoomAboveTheFooter)
