@@ -71,7 +71,6 @@ private:
         Typed,
     };
 
-    void drawInstruction();
     void buildOverlay();
     void addField();
     void onTransitionComplete();

@@ -45,7 +45,6 @@ public:
     static QString storagePath(const QString& stored);
 
 private:
-    void sendAnswer(const platform::Ref<MissionComponent>& view, const QString& label);
     void sendFile(const platform::Ref<MissionComponent>& view, const QStringList& files);
     void nextView();
     void close();
