@@ -26,7 +26,6 @@
 #include "app/data/ProjectMissionData.h"
 #include "app/data/UploadComponentData.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/screens/LoginScreen.h"
 #include "app/view/chrome/WebViewFullScreen.h"
 #include "app/view/missions/AchievementUI.h"
 #include "app/view/missions/BarcodeScannerMissionComponent.h"
@@ -136,22 +135,7 @@ protected:
             return;
         device = platform::DeviceExtensions::instance().scripted();
         ASSERT_TRUE(device);
-        signIn();
-    }
-
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
+        signInOnLoginScreen();
     }
 
     // The device as the member has it: Instagram installed, the bridges that use it ready.

@@ -21,7 +21,6 @@
 #include "app/data/QuilloryUserData.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/net/UpdateProfilePayload.h"
-#include "app/screens/LoginScreen.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/DebugUtils.h"
@@ -53,20 +52,6 @@ struct Secret
 class SecretsJourney : public journeys::AppJourney
 {
 protected:
-    void signIn()
-    {
-        open(QStringLiteral("WelcomeScreen"));
-        ASSERT_TRUE(tap(QStringLiteral("Login")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("LoginScreen"); }));
-        ASSERT_TRUE(settle());
-        const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
-        ASSERT_TRUE(login);
-        fill(*login->itf1(), QString::fromStdString(quillory::demo::DemoServer::demoEmail()));
-        fill(*login->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
-        ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
-        ASSERT_TRUE(until([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }));
-        ASSERT_TRUE(settle());
-    }
     void visit(const QString& screen)
     {
         open(screen);
@@ -99,7 +84,7 @@ protected:
 TEST_F(SecretsJourney, AfterAFullJourneyNoPasswordOrTokenIsInTheLogOrAnyReadableFile)
 {
     platform::TraceCapture traced;
-    signIn();
+    signInOnLoginScreen();
     ASSERT_TRUE(runFlow(ServiceFlowMap::GET_MISSION_LIST, BuildArguments::of(101)));
     const auto project = projects->getProjectById(QStringLiteral("101"));
     ASSERT_TRUE(project);
