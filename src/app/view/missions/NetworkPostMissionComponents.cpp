@@ -27,12 +27,7 @@ void NetworkPostMissionComponent::construct(const Ref<TexturePack>& tp, const QS
 {
     if (!component_data())
         return;
-    if (tp)
-        if ((textpair = tp->getClip(60, sequence))) {
-            textpair->setCurrentFrame(0);
-            textpair->setPosition(0, 0);
-            addChild(textpair);
-        }
+    addTextPair(tp, sequence);
     visit_button_ = placeButton(guarded(this, [this] { onTap(); }));
     if (visit_button_ && completed())
         visit_button_->disable();

@@ -115,12 +115,7 @@ void ShareQuotaMissionComponent::construct(const Ref<TexturePack>& tp, const QSt
 {
     if (!data_)
         return;
-    if (tp)
-        if ((textpair = tp->getClip(60, sequence))) {
-            textpair->setCurrentFrame(0);
-            textpair->setPosition(0, 0);
-            addChild(textpair);
-        }
+    addTextPair(tp, sequence);
     constructDynamicContent();
     handleSuccess(success(), false);
 }

@@ -233,12 +233,7 @@ void SocialShareMissionComponent::construct(const Ref<TexturePack>& tp, const QS
 {
     if (!data_)
         return;
-    if (tp)
-        if ((textpair = tp->getClip(60, sequence))) {
-            textpair->setCurrentFrame(0);
-            textpair->setPosition(0, 0);
-            addChild(textpair);
-        }
+    addTextPair(tp, sequence);
     constructDynamicContent();
     BTween::callOnNextFrame(guarded(this, [this] { loadImages(); }));
     handleSuccess(data_->completed(), false);
