@@ -371,9 +371,15 @@ void ApplicationController::invokeDataUpdate(bool onActivation)
 {
     if (projects_->readyForUpdate()) {
         DebugUtils::log(QStringLiteral("ApplicationController.invokeDataUpdate"));
+        // A failed refresh reloads nothing; a link that waited for it is due all the same,
+        // rather than at the next screen change.
         if (refreshAllowedHere())
             ServiceFlow::executeFlow(ServiceFlowMap::REFRESH_ALL_PROJECTS,
-                guarded(this, [this](const QJsonValue& reply) { updateAllProjectPoints(reply); }));
+                guarded(this, [this](const QJsonValue& reply) { updateAllProjectPoints(reply); }),
+                guarded(this, [this] {
+                    if (!triggerWaitingLink())
+                        armDeepLinkListener();
+                }));
         return;
     }
     if (onActivation && refreshAllowedHere()) {

@@ -222,6 +222,28 @@ TEST_F(Refresh, WhenTheServerHasNothingNewAWaitingLinkIsStillPerformed)
     EXPECT_FALSE(app->invokeController()->payload());
 }
 
+TEST_F(Refresh, AFailedRefreshReloadsNothingButPerformsTheWaitingLinkOrListensForOne)
+{
+    importProjects({"active"});
+    handLink(kLink);
+    goStale();
+    screens->arriveOn("NewsListScreen");
+    answerWith(refreshAll, QJsonObject{}, false);
+    EXPECT_EQ(points.count(), 0);
+    EXPECT_EQ(screens->reloads, 0);
+    EXPECT_EQ(screens->opened.last(), "ProjectListScreen") << "the link does not wait for the next screen";
+    EXPECT_FALSE(app->invokeController()->payload());
+
+    clock.advance(5000);
+    screens->arriveOn("NewsListScreen");
+    answerWith(refreshAll, QJsonObject{}, false);
+    const auto opened = screens->opened.size();
+    handLink(kLink);
+    EXPECT_EQ(screens->reloads, 0);
+    EXPECT_EQ(screens->opened.size(), opened + 1) << "a link coming just after is heard";
+    EXPECT_FALSE(app->invokeController()->payload());
+}
+
 TEST_F(Refresh, ExcludedScreensAndOverlaysRefreshNothingAndKeepTheLink)
 {
     importProjects({"active"});
