@@ -319,6 +319,11 @@ void BaseService::endSession()
     removeLoadingOverlay();
     removeProgress();
     closeOverlays();
+    // What the ended session still has under way answers for nobody, and a foreground call
+    // left without its cover would refuse the sign-in that comes next.
+    for (const auto& call : std::vector(RemoteService::calls()))
+        if (isForeground(call) || !call->ofCurrentSession())
+            call->cancel();
 
     const auto manager = screen_manager();
     if (manager && manager->getCurrentScreenName() == LOGIN_SCREEN) {

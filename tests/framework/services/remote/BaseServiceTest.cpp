@@ -493,6 +493,30 @@ TEST_F(Flows, A401ThatSpeaksOfASessionOverAlreadyLeavesTheNewSessionStanding)
     }
 }
 
+TEST_F(Flows, TheEndOfTheSessionStopsWhatItHadUnderWaySoTheSignInThatFollowsIsNotRefused)
+{
+    withDialogs();
+    show(QStringLiteral("DashboardScreen"));
+    RemoteService::set_session_token(QStringLiteral("expired"));
+    Outcome held;
+    ASSERT_TRUE(RemoteService::execute(callFor("stall/news", held), RemoteServiceCall::METHOD_GET));
+    server.answer("users/add-notifications-token", {401, R"({"error":{"message":"Unauthenticated."}})"});
+    registerFlow<PushTokenStep>(QStringLiteral("push"));
+    registerFlow<LoginStep>(QStringLiteral("Login"));
+    ASSERT_TRUE(start(QStringLiteral("push")));
+    ASSERT_TRUE(framework_test::runUntil([&] { return alert() != nullptr; }));
+    alert()->choose(0);
+    settleNavigation();
+
+    EXPECT_EQ(manager->getCurrentScreenName(), QStringLiteral("LoginScreen"));
+    EXPECT_TRUE(RemoteService::calls().empty()) << "the held call went with the session";
+    ASSERT_TRUE(start(QStringLiteral("Login")));
+    waitUntilIdle();
+    EXPECT_EQ(LoginStep::executed, 1);
+    EXPECT_EQ(ended.successes, 1) << "the sign-in was not refused";
+    server.release();
+}
+
 TEST_F(Flows, A401OnTheLoginScreenFailsTheRunWithoutData)
 {
     withDialogs();
