@@ -132,8 +132,8 @@ QString RandomDriver::reachTheApp()
     if (!settle())
         return QStringLiteral("the screen never settles");
     if (kEntryScreens.contains(currentScreen()) || !signedIn()) {
-        if (!signIn())
-            return QStringLiteral("the demo member cannot sign in (on %1)").arg(currentScreen());
+        if (const QString why = signIn(); !why.isEmpty())
+            return QStringLiteral("the demo member cannot sign in (on %1): %2").arg(currentScreen(), why);
         return {};
     }
     if (std::exchange(linkSent_, false))
@@ -181,24 +181,31 @@ void RandomDriver::followTheMember()
     }
 }
 
-bool RandomDriver::signIn()
+QString RandomDriver::signIn()
 {
     followTheMember();
-    note(QStringLiteral("check: sign in"));
+    note(QStringLiteral("check: sign in as ") + email_);
     screens().addScreenByName(QStringLiteral("LoginScreen"), QStringList{QStringLiteral("none")});
     if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
-        return false;
+        return QStringLiteral("the login screen does not open");
     const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
     if (!login)
-        return false;
+        return QStringLiteral("the login screen is not shown");
     fill(*login->itf1(), email_);
     fill(*login->itf2(), password_);
     if (!tap(QStringLiteral("LOGIN")))
-        return false;
-    if (!await([&] { return landed() && signedIn(); }, kSettleFrames) || !settle())
-        return false;
+        return QStringLiteral("its button is not shown");
+    const auto asked = [&] {
+        const auto top = dialogs->top();
+        return top && top->kind != ScriptedDialog::Kind::Progress ? top : nullptr;
+    };
+    const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
+    if (const auto top = asked())
+        return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
+    if (!in || !settle())
+        return QStringLiteral("the app does not land");
     memberTokens_.insert(RemoteService::session_token());
-    return true;
+    return {};
 }
 
 bool RandomDriver::check()
@@ -214,7 +221,7 @@ bool RandomDriver::check()
     if (!why.isEmpty()) {
         report(why);
         restartApp();
-        if (!signedIn() || currentScreen() != QStringLiteral("ProjectListScreen"))
+        if (!signedIn() || !landed())
             signIn();
     }
     trail_.clear();

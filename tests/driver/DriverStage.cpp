@@ -59,6 +59,19 @@ QString lineage(const DisplayObject* object)
     return names.join(QStringLiteral(" < "));
 }
 
+QStringList covers()
+{
+    QStringList found;
+    const double stage = double(TestScene::kWidth) * TestScene::kHeight;
+    for (const DisplayObject* object : shownObjects()) {
+        const QRectF r = object->bounds(nullptr);
+        if (r.width() * r.height() >= stage * 0.8 && !dynamic_cast<const Container*>(object))
+            found << lineage(object)
+                    + (object->name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(object->name));
+    }
+    return found;
+}
+
 std::optional<QPointF> closeButtonOf(const DisplayObject& overlay)
 {
     std::vector<const DisplayObject*> objects;

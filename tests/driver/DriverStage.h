@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::optional<QPointF> middleOf(const platform::DisplayObject& object);
 QString at(QPointF p);
 // The object's class and those of the few containers above it, innermost first.
 QString lineage(const platform::DisplayObject* object);
+// The shown objects that cover most of the stage, topmost last, with their class and name:
+// what lies over the screen.
+QStringList covers();
 // The topmost of the buttons in the object, the rightmost of those at that height.
 std::optional<QPointF> closeButtonOf(const platform::DisplayObject& overlay);
 

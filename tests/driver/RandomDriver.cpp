@@ -11,6 +11,7 @@
 #endif
 
 #include "DemoServer.h"
+#include "DriverStage.h"
 #include "app/controllers/AppReach.h"
 #include "app/data/QuilloryUserData.h"
 #include "framework/services/remote/RemoteService.h"
@@ -61,7 +62,8 @@ void RandomDriver::SetUp()
     AppJourney::SetUp();
     if (HasFatalFailure())
         return;
-    ASSERT_TRUE(signIn()) << "the demo member signs in before the run";
+    const QString refused = signIn();
+    ASSERT_TRUE(refused.isEmpty()) << "the demo member signs in before the run: " << qPrintable(refused);
     ASSERT_TRUE(server.setFaultMode({options().seed}));
 }
 
@@ -87,6 +89,11 @@ void RandomDriver::report(const QString& finding)
         = scene().saveScreenshot(QStringLiteral("finding-%1-%2").arg(options().seed).arg(findings));
     std::fprintf(stderr, "FINDING after %d actions: %s (%s)\n", done, qPrintable(finding), qPrintable(shot));
     printTrail();
+    std::fprintf(stderr, "What covers the stage, topmost last:\n");
+    for (const QString& cover : covers())
+        std::fprintf(stderr, "  %s\n", qPrintable(cover));
+    if (const auto top = dialogs->top())
+        std::fprintf(stderr, "A dialog is open: \"%s\"\n", qPrintable(top->alert.message.left(80)));
     // The app's own last lines say what it made of them.
     const QStringList log = DebugUtils::logText().split(u'\n', Qt::SkipEmptyParts);
     std::fprintf(stderr, "The app's last log lines:\n");

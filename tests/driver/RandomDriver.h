@@ -89,8 +89,8 @@ private:
     QString reachTheApp();
     // Pictures shown come or give up; the reason when a spinner stays.
     QString picturesSettle();
-    // The sign-in with the demo member, from wherever the entry screens are.
-    bool signIn();
+    // The sign-in with the demo member, from wherever the entry screens are; why it fails.
+    QString signIn();
     bool signedIn() const;
     // The screen the app lands on after a sign-in: the project list, or the dashboard for a
     // member in no project.
