@@ -14,7 +14,6 @@
 #include "framework/utils/LocalFileUtils.h"
 #include "platform/scene/Container.h"
 #include "platform/scene/Quad.h"
-#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -22,19 +21,6 @@ namespace {
 
 const QString kDeleteSequence = QStringLiteral("delete_button");
 const QString kCloseSequence = QStringLiteral("close_button");
-
-// The file's path below the storage directory, which is all LocalFileUtils takes.
-QString storagePath(const QString& video_path)
-{
-    if (const auto relative = Storage::app().relativePath(video_path))
-        return *relative;
-    QString path = video_path;
-    if (const auto root = Storage::app().nativePath(QString()); root && !root->isEmpty())
-        path.remove(*root);
-    while (path.startsWith(QLatin1Char('/')))
-        path.remove(0, 1);
-    return path;
-}
 
 } // namespace
 
@@ -121,7 +107,7 @@ void VideoUI::deleteVideo()
     if (closing())
         return;
     // A file already gone is no reason to keep the member here.
-    LocalFileUtils::deleteFile(storagePath(videoPath_));
+    LocalFileUtils::deleteFile(LocalFileUtils::storagePath(videoPath_));
     if (onDelete_) {
         const Action deleted = std::move(onDelete_);
         onDelete_ = {};
