@@ -138,12 +138,7 @@ void WebView::dropNativeView()
     native_.reset();
     if (!view)
         return;
-    try {
-        view->detach();
-        view->dispose();
-    } catch (...) {
-        // A view that fails to let go is gone to us all the same.
-    }
+    view->dispose();
 }
 
 void WebView::onRemove()

@@ -238,12 +238,7 @@ void WebViewFullScreen::dropNativeView()
         return;
     view->locationChanged.disconnect(this);
     view->loadComplete.disconnect(this);
-    try {
-        view->detach();
-        view->dispose();
-    } catch (...) {
-        // A view that fails to let go is gone to us all the same.
-    }
+    view->dispose();
 }
 
 void WebViewFullScreen::onRemove()

@@ -145,12 +145,7 @@ void OrvelWebView::dropNativeView()
     native_.reset();
     if (!view)
         return;
-    try {
-        view->detach();
-        view->dispose();
-    } catch (...) {
-        // A view that fails to let go is gone to us all the same.
-    }
+    view->dispose();
 }
 
 void OrvelWebView::onRemove()
