@@ -441,11 +441,8 @@ ProjectFeedList::ProjectFeedList(const QJsonObject& values)
 void ProjectFeedList::construct()
 {
     CustomComponent::construct();
-    QString id = values().value(QStringLiteral("project_id")).toString();
-    if (const auto vo = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object()))
-        id = vo->project_id;
     if (const auto store = AppStores::projectController())
-        project_ = store->getProjectById(id);
+        project_ = store->getProjectById(ProjectDashboardScreenVO::projectIdOf(values(), value_object()));
 
     auto spacer = make<Quad>(std::max(1.0, stage_width()), 1, 0xFFFFFF);
     spacer->setVisible(false);
