@@ -23,6 +23,7 @@
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteService.h"
+#include "framework/utils/DebugUtils.h"
 #include "framework/utils/ImageLoader.h"
 #include "main/FrameworkStart.h"
 #include "platform/base/Clock.h"
@@ -42,6 +43,7 @@ namespace driver {
 namespace {
 
 constexpr size_t kTrailLength = 40;
+constexpr qsizetype kLogLines = 40;
 // Frames the app gets to settle once the server is well: a minute and a half of its time.
 constexpr int kSettleFrames = 5400;
 // Frames in a row with nothing under way that count as settled.
@@ -219,6 +221,11 @@ void RandomDriver::report(const QString& finding)
         = scene().saveScreenshot(QStringLiteral("finding-%1-%2").arg(options().seed).arg(findings));
     std::fprintf(stderr, "FINDING after %d actions: %s (%s)\n", done, qPrintable(finding), qPrintable(shot));
     printTrail();
+    // The app's own last lines say what it made of them.
+    const QStringList log = DebugUtils::logText().split(u'\n', Qt::SkipEmptyParts);
+    std::fprintf(stderr, "The app's last log lines:\n");
+    for (const QString& line : log.mid(std::max<qsizetype>(0, log.size() - kLogLines)))
+        std::fprintf(stderr, "  | %s\n", qPrintable(line.left(200)));
     std::fflush(stderr);
 }
 

@@ -153,6 +153,7 @@ void RemoteServiceCall::execute()
         answerWithoutServer();
         return;
     }
+    sent_token_ = RemoteService::session_token();
     if (urlLoaderDataFormat == BINARY && !file_path.isEmpty())
         sendFile();
     else
@@ -165,12 +166,17 @@ HttpHeaders RemoteServiceCall::headers(bool withContentType) const
     HttpHeaders headers;
     if (urlLoaderDataFormat == BINARY && hasData(data))
         headers.append({QByteArray("Cache-Control"), QByteArray("no-cache")});
-    if (const QString token = RemoteService::session_token(); !token.isEmpty())
-        headers.append({"Authorization", token.toUtf8()});
+    if (!sent_token_.isEmpty())
+        headers.append({"Authorization", sent_token_.toUtf8()});
     headers.append({"Accept", urlHeaderAccept.value_or(urlContentType).toUtf8()});
     if (withContentType)
         headers.append({"Content-Type", urlContentType.toUtf8()});
     return headers;
+}
+
+bool RemoteServiceCall::ofCurrentSession() const
+{
+    return sent_token_ == RemoteService::session_token();
 }
 
 void RemoteServiceCall::sendRequest()
