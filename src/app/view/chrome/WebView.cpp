@@ -138,7 +138,12 @@ void WebView::dropNativeView()
     native_.reset();
     if (!view)
         return;
-    view->dispose();
+    try {
+        view->detach();
+        view->dispose();
+    } catch (...) {
+        // A view that fails to let go is gone to us all the same.
+    }
 }
 
 void WebView::onRemove()

@@ -238,7 +238,12 @@ void WebViewFullScreen::dropNativeView()
         return;
     view->locationChanged.disconnect(this);
     view->loadComplete.disconnect(this);
-    view->dispose();
+    try {
+        view->detach();
+        view->dispose();
+    } catch (...) {
+        // A view that fails to let go is gone to us all the same.
+    }
 }
 
 void WebViewFullScreen::onRemove()

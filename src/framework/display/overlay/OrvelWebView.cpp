@@ -145,7 +145,12 @@ void OrvelWebView::dropNativeView()
     native_.reset();
     if (!view)
         return;
-    view->dispose();
+    try {
+        view->detach();
+        view->dispose();
+    } catch (...) {
+        // A view that fails to let go is gone to us all the same.
+    }
 }
 
 void OrvelWebView::onRemove()
