@@ -119,7 +119,7 @@ void FacebookPostUI::drawPanel()
     const double panelRight = (background ? background->bounds(panel.get()).right() : 0)
         - overlay_art::spacing(&LayoutGlobals::gutter_right);
     const auto preview = [&](const QString& id, const QString& html, bool shorten) -> Ref<TextField> {
-        const auto field = panel->text(id);
+        auto field = panel->text(id);
         if (!field)
             return nullptr;
         field->setX(field->x() + growth);
