@@ -124,13 +124,6 @@ QRectF ArtNode::bounds(const ArtNode* space) const
     return (concatenatedMatrix() * space->concatenatedMatrix().inverted()).mapRect(local);
 }
 
-QPointF ArtNode::mapTo(const ArtNode* space, QPointF local) const
-{
-    if (!space)
-        return matrix_.map(local);
-    return (concatenatedMatrix() * space->concatenatedMatrix().inverted()).map(local);
-}
-
 void ArtNode::setWidth(double w)
 {
     const double base = localBounds().width();

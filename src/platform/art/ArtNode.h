@@ -74,7 +74,6 @@ public:
     QRectF bounds(const ArtNode* space = nullptr) const;
     // Local coordinates to the coordinates outside the topmost ancestor.
     QTransform concatenatedMatrix() const;
-    QPointF mapTo(const ArtNode* space, QPointF local) const;
 
     double width() const { return bounds().width(); }
     double height() const { return bounds().height(); }
