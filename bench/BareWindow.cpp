@@ -4,11 +4,11 @@
 // ("frame AT 0 0 0", AT on the monotonic clock in nanoseconds).
 //
 //   quillory-bare-window --size 540x960
+#include <QFile>
 #include <QGuiApplication>
 #include <QQuickView>
 #include <QQuickWindow>
 #include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -39,24 +39,23 @@ int main(int argc, char** argv)
     view.setMaximumSize(size);
     view.resize(size);
 
-    std::FILE* report = nullptr;
-    if (const QByteArray path = qgetenv("QUILLORY_FRAME_REPORT"); !path.isEmpty())
-        report = std::fopen(path.constData(), "w");
-    if (report)
+    QFile report;
+    if (const QString path = qEnvironmentVariable("QUILLORY_FRAME_REPORT"); !path.isEmpty()) {
+        report.setFileName(path);
+        report.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+    if (report.isOpen())
         QObject::connect(
             &view, &QQuickWindow::frameSwapped, &view,
-            [report] {
+            [&report] {
                 const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                     std::chrono::steady_clock::now().time_since_epoch())
                                      .count();
-                std::fprintf(report, "frame %lld 0 0 0\n", static_cast<long long>(now));
-                std::fflush(report);
+                report.write("frame " + QByteArray::number(static_cast<long long>(now)) + " 0 0 0\n");
+                report.flush();
             },
             Qt::DirectConnection);
 
     view.show();
-    const int code = QGuiApplication::exec();
-    if (report)
-        std::fclose(report);
-    return code;
+    return QGuiApplication::exec();
 }

@@ -144,10 +144,10 @@ int countValues(const QJsonValue& v)
 {
     int n = 0;
     if (v.isObject())
-        for (const QJsonValue& child : v.toObject())
+        for (const QJsonValue child : v.toObject())
             n += 1 + countValues(child);
     else if (v.isArray())
-        for (const QJsonValue& child : v.toArray())
+        for (const QJsonValue child : v.toArray())
             n += 1 + countValues(child);
     return n;
 }
@@ -204,7 +204,7 @@ std::optional<QJsonValue> spoil(
     }
     if (v.isArray()) {
         QJsonArray out;
-        for (const QJsonValue& element : v.toArray())
+        for (const QJsonValue element : v.toArray())
             if (const auto c = child(element))
                 out.append(*c);
         return out;

@@ -149,7 +149,7 @@ struct World::Impl
         const QJsonArray sampleMessages = messages;
         for (int k = 1; k < scale; ++k) {
             const qint64 by = k * kCopyIdStep;
-            for (const QJsonValue& pv : sampleProjects) {
+            for (const QJsonValue pv : sampleProjects) {
                 QJsonObject p = pv.toObject();
                 p.insert("id", movedId(p.value("id"), by));
                 p.insert("name", p.value("name").toString() + " " + QString::number(k + 1));
@@ -166,7 +166,7 @@ struct World::Impl
                 }
                 projects.append(p);
             }
-            for (const QJsonValue& mv : sampleMessages) {
+            for (const QJsonValue mv : sampleMessages) {
                 QJsonObject m = mv.toObject();
                 m.insert("id", movedId(m.value("id"), by));
                 if (text(m.value("project_id")) != "0")
@@ -282,7 +282,7 @@ struct World::Impl
             return resolveText(value.toString());
         if (value.isArray()) {
             QJsonArray out;
-            for (const QJsonValue& v : value.toArray())
+            for (const QJsonValue v : value.toArray())
                 out.append(resolve(v));
             return out;
         }
@@ -349,7 +349,7 @@ struct World::Impl
 
     QJsonObject projectById(const QString& id) const
     {
-        for (const QJsonValue& p : projects)
+        for (const QJsonValue p : projects)
             if (text(p.toObject().value("id")) == id)
                 return p.toObject();
         return {};
@@ -357,8 +357,8 @@ struct World::Impl
 
     QJsonObject missionById(const QString& id, QJsonObject* projectOut = nullptr) const
     {
-        for (const QJsonValue& p : projects)
-            for (const QJsonValue& m : p.toObject().value("missions").toArray())
+        for (const QJsonValue p : projects)
+            for (const QJsonValue m : p.toObject().value("missions").toArray())
                 if (text(m.toObject().value("id")) == id) {
                     if (projectOut)
                         *projectOut = p.toObject();
@@ -369,7 +369,7 @@ struct World::Impl
 
     static QJsonObject componentOf(const QJsonObject& mission, int componentId)
     {
-        for (const QJsonValue& c : mission.value("components").toArray())
+        for (const QJsonValue c : mission.value("components").toArray())
             if (c.toObject().value("id").toInt() == componentId)
                 return c.toObject();
         return {};
@@ -415,7 +415,7 @@ struct World::Impl
 
     QString createAccount(const QString& email, const QString& password, const QString& mobile, bool demo)
     {
-        const QString id = nextId("account", demo ? 4711 : 5001);
+        QString id = nextId("account", demo ? 4711 : 5001);
         const QString salt = randomHex(8);
         QJsonObject a{{"id", id}, {"userId", "ql-" + randomHex(6)}, {"email", email}, {"salt", salt},
             {"password_hash", passwordHash(salt, password)}, {"mobile", mobile}, {"activated", demo},
@@ -425,7 +425,7 @@ struct World::Impl
                      : QDate::currentDate().toString("yyyy-MM-dd")},
             {"demo", demo}};
         QJsonObject groups;
-        for (const QJsonValue& pv : projects) {
+        for (const QJsonValue pv : projects) {
             const QJsonObject p = pv.toObject();
             const QString group = p.value("group").toString();
             if (demo)
@@ -460,25 +460,25 @@ struct World::Impl
         QJsonObject projectShares;
         QJsonObject sharePoints;
         QJsonObject momentShares;
-        for (const QJsonValue& pv : projects) {
+        for (const QJsonValue pv : projects) {
             const QJsonObject p = pv.toObject();
             const QString pid = text(p.value("id"));
             if (p.contains("items_shared"))
                 projectShares.insert(pid, p.value("items_shared"));
             if (p.contains("share_points"))
                 sharePoints.insert(pid, p.value("share_points"));
-            for (const QJsonValue& mv : p.value("missions").toArray()) {
+            for (const QJsonValue mv : p.value("missions").toArray()) {
                 const QJsonObject m = mv.toObject();
                 const QString mid = text(m.value("id"));
                 if (m.value("status").toString() == "completed")
                     closed.append(mid);
                 QJsonObject given;
-                for (const QJsonValue& cv : m.value("components").toArray()) {
+                for (const QJsonValue cv : m.value("components").toArray()) {
                     const QJsonObject c = cv.toObject();
                     if (c.contains("answer"))
                         given.insert(text(c.value("id")), c.value("answer"));
-                    for (const QJsonValue& n : c.value("attributes").toObject().value("networks").toArray())
-                        for (const QJsonValue& image : n.toObject().value("images").toArray())
+                    for (const QJsonValue n : c.value("attributes").toObject().value("networks").toArray())
+                        for (const QJsonValue image : n.toObject().value("images").toArray())
                             if (image.toObject().value("shared").toInt() > 0)
                                 shared.insert(text(image.toObject().value("id")) + ":"
                                         + n.toObject().value("type").toString().toLower(),
@@ -487,12 +487,12 @@ struct World::Impl
                 if (!given.isEmpty())
                     answers.insert(mid, given);
             }
-            for (const QJsonValue& mv : p.value("moments").toArray())
+            for (const QJsonValue mv : p.value("moments").toArray())
                 if (mv.toObject().contains("share_points"))
                     momentShares.insert(text(mv.toObject().value("id")), mv.toObject().value("share_points"));
         }
         QJsonObject messageStatus;
-        for (const QJsonValue& m : messages)
+        for (const QJsonValue m : messages)
             messageStatus.insert(
                 text(m.toObject().value("id")), m.toObject().value("status").toString("UNREAD"));
         a.insert("closed", closed);
@@ -523,7 +523,7 @@ struct World::Impl
         const int seeded = at(a, {"base", "missions"}).toInt();
         int closedNow = 0;
         const QJsonArray closed = a.value("closed").toArray();
-        for (const QJsonValue& mid : closed) {
+        for (const QJsonValue mid : closed) {
             const QJsonObject m = missionById(mid.toString());
             if (!(a.value("demo").toBool() && m.value("status").toString() == "completed"))
                 ++closedNow;
@@ -540,7 +540,7 @@ struct World::Impl
     {
         int total = at(a, {"base", "shares"}).toInt();
         const QJsonObject ms = a.value("moment_shares").toObject();
-        for (const QJsonValue& v : ms)
+        for (const QJsonValue v : ms)
             total += (v.toObject().value("facebook").toInt() > 0)
                 + (v.toObject().value("instagram").toInt() > 0);
         total += a.value("image_shares_made").toInt();
@@ -555,7 +555,7 @@ struct World::Impl
         const int levels = static_cast<int>(std::size(kLevelNames));
         int projectCount = 0;
         const QJsonObject groups = a.value("groups").toObject();
-        for (const QJsonValue& g : groups)
+        for (const QJsonValue g : groups)
             projectCount += g.toString() != "screenout";
         const int missions = missionsCompleted(a);
         QJsonObject profile{{"id", a.value("id").toString().toInt()}, {"userId", a.value("userId")},
@@ -592,13 +592,13 @@ struct World::Impl
         const QString type = network.value("type").toString().toLower();
         const QString cid = text(c.value("id"));
         QJsonArray images;
-        for (const QJsonValue& v : at(a, {"social_media", mid, cid, type}).toArray()) {
+        for (const QJsonValue v : at(a, {"social_media", mid, cid, type}).toArray()) {
             QJsonObject image = v.toObject();
             image.insert(
                 "shared", at(a, {"image_shared", text(image.value("id")) + ":" + type}).toBool() ? 1 : 0);
             images.append(image);
         }
-        for (const QJsonValue& v : network.value("images").toArray()) {
+        for (const QJsonValue v : network.value("images").toArray()) {
             QJsonObject image = v.toObject();
             image.insert(
                 "shared", at(a, {"image_shared", text(image.value("id")) + ":" + type}).toBool() ? 1 : 0);
@@ -612,7 +612,7 @@ struct World::Impl
         const QString mid = text(m.value("id"));
         m.insert("status", missionStatus(a, m));
         QJsonArray components;
-        for (const QJsonValue& cv : m.value("components").toArray()) {
+        for (const QJsonValue cv : m.value("components").toArray()) {
             QJsonObject c = cv.toObject();
             const QJsonValue answer = at(a, {"answers", mid, text(c.value("id"))});
             if (answer.isUndefined())
@@ -622,7 +622,7 @@ struct World::Impl
             if (c.value("type").toString() == "social_share") {
                 QJsonObject attributes = c.value("attributes").toObject();
                 QJsonArray networks;
-                for (const QJsonValue& nv : attributes.value("networks").toArray()) {
+                for (const QJsonValue nv : attributes.value("networks").toArray()) {
                     QJsonObject network = nv.toObject();
                     network.insert("images", socialImages(a, mid, c, network));
                     networks.append(network);
@@ -647,7 +647,7 @@ struct World::Impl
     {
         const QString pid = text(p.value("id"));
         QJsonArray missions;
-        for (const QJsonValue& m : p.value("missions").toArray())
+        for (const QJsonValue m : p.value("missions").toArray())
             missions.append(missionFor(a, m.toObject()));
         p.insert("missions", missions);
         p.insert("items_shared", shareCounts(a, pid));
@@ -659,7 +659,7 @@ struct World::Impl
 
     bool projectComplete(const QJsonObject& a, const QJsonObject& p) const
     {
-        for (const QJsonValue& m : p.value("missions").toArray())
+        for (const QJsonValue m : p.value("missions").toArray())
             if (m.toObject().value("required").toBool(true) && !isClosed(a, text(m.toObject().value("id"))))
                 return false;
         return !p.value("missions").toArray().isEmpty();
@@ -668,7 +668,7 @@ struct World::Impl
     QJsonObject pointsFor(const QJsonObject& a, const QJsonObject& p) const
     {
         double missionPoints = 0;
-        for (const QJsonValue& m : p.value("missions").toArray())
+        for (const QJsonValue m : p.value("missions").toArray())
             if (isClosed(a, text(m.toObject().value("id"))))
                 missionPoints += m.toObject().value("kp").toDouble();
         const double bonus = projectComplete(a, p) ? p.value("completion_bonus").toDouble() : 0;
@@ -697,10 +697,10 @@ struct World::Impl
         const QJsonArray own = at(a, {"moments", pid}).toArray();
         for (qsizetype i = own.size() - 1; i >= 0; --i)
             list.append(own.at(i));
-        for (const QJsonValue& m : projectById(pid).value("moments").toArray())
+        for (const QJsonValue m : projectById(pid).value("moments").toArray())
             list.append(m);
         QJsonArray out;
-        for (const QJsonValue& v : list) {
+        for (const QJsonValue v : list) {
             QJsonObject m = v.toObject();
             const QJsonObject earned = at(a, {"moment_shares", text(m.value("id"))}).toObject();
             m.insert("share_points",
@@ -714,13 +714,13 @@ struct World::Impl
 
     QJsonObject findMoment(const QJsonObject& a, const QString& pid, const QString& mid, bool* own) const
     {
-        for (const QJsonValue& m : at(a, {"moments", pid}).toArray())
+        for (const QJsonValue m : at(a, {"moments", pid}).toArray())
             if (text(m.toObject().value("id")) == mid) {
                 *own = true;
                 return m.toObject();
             }
         *own = false;
-        for (const QJsonValue& m : projectById(pid).value("moments").toArray())
+        for (const QJsonValue m : projectById(pid).value("moments").toArray())
             if (text(m.toObject().value("id")) == mid)
                 return m.toObject();
         return {};
@@ -730,7 +730,7 @@ struct World::Impl
     {
         QJsonArray out;
         const QJsonObject groups = a.value("groups").toObject();
-        for (const QJsonValue& v : messages) {
+        for (const QJsonValue v : messages) {
             QJsonObject m = v.toObject();
             const QString id = text(m.value("id"));
             const QString pid = text(m.value("project_id"));
@@ -767,7 +767,7 @@ struct World::Impl
         }
         if (name == "campaigns") {
             int done = 0;
-            for (const QJsonValue& g : a.value("groups").toObject())
+            for (const QJsonValue g : a.value("groups").toObject())
                 done += g.toString() == "complete";
             return done;
         }
@@ -778,7 +778,7 @@ struct World::Impl
     {
         QJsonArray all;
         QJsonArray recent;
-        for (const QJsonValue& v : achievements) {
+        for (const QJsonValue v : achievements) {
             const QJsonObject def = v.toObject();
             const int current = metric(a, def.value("metric").toString());
             const QJsonArray tiers = def.value("tiers").toArray();
@@ -1019,7 +1019,7 @@ WorldReply World::Impl::accountApi(Ctx& c, QJsonObject& a)
         return json(QJsonObject{{"data", news}});
     if (c.seg.value(0) == "news" && c.seg.size() == 3 && c.seg.at(2) == "share") {
         QJsonObject item;
-        for (const QJsonValue& n : news)
+        for (const QJsonValue n : news)
             if (text(n.toObject().value("id")) == c.seg.at(1))
                 item = n.toObject();
         if (item.isEmpty())
@@ -1044,7 +1044,7 @@ WorldReply World::Impl::accountApi(Ctx& c, QJsonObject& a)
     }
     if (path == "help" && m == "GET") {
         QJsonArray list;
-        for (const QJsonValue& h : help) {
+        for (const QJsonValue h : help) {
             QJsonObject topic = h.toObject();
             topic.remove("content");
             topic.remove("image");
@@ -1054,7 +1054,7 @@ WorldReply World::Impl::accountApi(Ctx& c, QJsonObject& a)
     }
     if (path == "help/overlay" && m == "GET") {
         QJsonArray list;
-        for (const QJsonValue& v : onboarding) {
+        for (const QJsonValue v : onboarding) {
             QJsonObject o = v.toObject();
             o.insert("user_viewed",
                 at(a, {"overlays", text(o.value("id"))}).toBool(a.value("overlays_all").toBool()));
@@ -1075,7 +1075,7 @@ WorldReply World::Impl::accountApi(Ctx& c, QJsonObject& a)
         return json(QJsonObject{{"viewed", viewed}});
     }
     if (c.seg.value(0) == "help" && c.seg.size() == 2 && m == "GET") {
-        for (const QJsonValue& h : help)
+        for (const QJsonValue h : help)
             if (text(h.toObject().value("id")) == c.seg.at(1))
                 return json(QJsonObject{{"id", h.toObject().value("id")},
                     {"content", h.toObject().value("content")}, {"image", h.toObject().value("image")}});
@@ -1095,7 +1095,7 @@ WorldReply World::Impl::projectApi(Ctx& c, QJsonObject& a)
 
     if (r.apiPath == "all-projects/points" && m == "GET") {
         QJsonArray data;
-        for (const QJsonValue& p : projects)
+        for (const QJsonValue p : projects)
             if (groups.contains(text(p.toObject().value("id"))))
                 data.append(pointsFor(a, p.toObject()));
         return json(QJsonObject{{"data", data}});
@@ -1103,7 +1103,7 @@ WorldReply World::Impl::projectApi(Ctx& c, QJsonObject& a)
     if (r.apiPath == "projects" && m == "GET") {
         QJsonObject data{{"new_projects", QJsonArray{}}, {"applied", QJsonArray{}}, {"active", QJsonArray{}},
             {"complete", QJsonArray{}}, {"screenout", QJsonArray{}}};
-        for (const QJsonValue& pv : projects) {
+        for (const QJsonValue pv : projects) {
             const QString pid = text(pv.toObject().value("id"));
             if (!groups.contains(pid))
                 continue;
@@ -1195,7 +1195,7 @@ WorldReply World::Impl::projectApi(Ctx& c, QJsonObject& a)
         QJsonArray list = momentsOf(a, pid);
         if (filter == "top") {
             QJsonArray top;
-            for (const QJsonValue& v : list)
+            for (const QJsonValue v : list)
                 if (top.size() < 8)
                     top.append(v);
             list = top;
@@ -1227,7 +1227,7 @@ WorldReply World::Impl::projectApi(Ctx& c, QJsonObject& a)
         if (!own)
             return error(403, "You can only delete moments you shared yourself.");
         QJsonArray kept;
-        for (const QJsonValue& v : at(a, {"moments", pid}).toArray())
+        for (const QJsonValue v : at(a, {"moments", pid}).toArray())
             if (text(v.toObject().value("id")) != mid)
                 kept.append(v);
         put(a, {"moments", pid}, kept);
@@ -1282,12 +1282,12 @@ WorldReply World::Impl::missionApi(Ctx& c, QJsonObject& a)
     if (s.size() == 1 && m == "GET") {
         const QString pid = r.query.value("project");
         QJsonArray data;
-        for (const QJsonValue& pv : projects) {
+        for (const QJsonValue pv : projects) {
             const QJsonObject p = pv.toObject();
             const QString id = text(p.value("id"));
             if (!groups.contains(id) || (!pid.isEmpty() && pid != id))
                 continue;
-            for (const QJsonValue& mv : p.value("missions").toArray())
+            for (const QJsonValue mv : p.value("missions").toArray())
                 data.append(missionFor(a, mv.toObject()));
         }
         return json(QJsonObject{{"data", data}});
@@ -1368,7 +1368,7 @@ WorldReply World::Impl::missionApi(Ctx& c, QJsonObject& a)
         for (const QString network : {"facebook", "instagram"}) {
             const QStringList key{"social_media", mid, cid, network};
             QJsonArray kept;
-            for (const QJsonValue& v : at(a, key).toArray()) {
+            for (const QJsonValue v : at(a, key).toArray()) {
                 if (text(v.toObject().value("id")) == imageId)
                     removed = true;
                 else
@@ -1499,7 +1499,7 @@ WorldReply World::Impl::web(const WorldRequest& r)
             "sell your contact details. You can delete your account at any time in Settings.</div>"
             "<p class=\"muted\">Last updated this spring.</p>");
     if (first == "pages" && s.value(1) == "survey" && s.size() >= 3) {
-        const QString pid = s.at(2);
+        const QString& pid = s.at(2);
         const QString id = member(s.value(3));
         const QJsonObject p = projectById(pid);
         if (id.isEmpty() || p.isEmpty())
@@ -1523,7 +1523,7 @@ WorldReply World::Impl::web(const WorldRequest& r)
             const QJsonObject q = survey.at(i).toObject();
             questions += "<label>" + q.value("question").toString().toHtmlEscaped()
                 + "</label><select name=\"q" + QString::number(i) + "\">";
-            for (const QJsonValue& o : q.value("options").toArray())
+            for (const QJsonValue o : q.value("options").toArray())
                 questions += "<option>" + o.toString().toHtmlEscaped() + "</option>";
             questions += "</select>";
         }
@@ -1618,9 +1618,9 @@ WorldReply World::Impl::web(const WorldRequest& r)
             + QString::number(profile.value("kp").toDouble(), 'f', 0) + " points &middot; "
             + QString::number(profile.value("missions_completed").toInt()) + " missions</p>";
         QString pictures;
-        for (const QJsonValue& pv : projects) {
+        for (const QJsonValue pv : projects) {
             const QString pid = text(pv.toObject().value("id"));
-            for (const QJsonValue& m : at(a, {"moments", pid}).toArray())
+            for (const QJsonValue m : at(a, {"moments", pid}).toArray())
                 pictures += "<img src=\"" + m.toObject().value("thumb").toString()
                     + "\" style=\"width:31%;margin:1%\">";
         }
@@ -1633,7 +1633,7 @@ WorldReply World::Impl::web(const WorldRequest& r)
         if (p.isEmpty())
             return html("Feed", "<h2>No such project</h2>", 404);
         QString body = "<h2>" + p.value("name").toString().toHtmlEscaped() + "</h2>";
-        for (const QJsonValue& f : p.value("feed").toArray()) {
+        for (const QJsonValue f : p.value("feed").toArray()) {
             const QJsonObject item = f.toObject();
             body += "<div class=\"card\"><b>" + item.value("heading").toString().toHtmlEscaped() + "</b><p>"
                 + item.value("copy").toString().toHtmlEscaped() + "</p><span class=\"muted\">"

@@ -49,8 +49,9 @@ int main(int argc, char** argv)
     QString readyFile;
     std::optional<quillory::demo::FaultMode> faults;
     const QStringList args = app.arguments();
-    for (qsizetype i = 1; i < args.size(); ++i) {
-        const QString arg = args.at(i);
+    // Every option takes a value.
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        const QString& arg = args.at(i);
         const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
         if (arg == "--help") {
             usage();
@@ -76,7 +77,6 @@ int main(int argc, char** argv)
             usage();
             return 2;
         }
-        ++i;
     }
     if (options.stateDir.empty())
         options.stateDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))

@@ -1,6 +1,7 @@
 #include "app/controllers/AchievementController.h"
 
 #include <QJsonDocument>
+#include <utility>
 
 #include "app/controllers/AppReach.h"
 #include "app/controllers/PresetController.h"
@@ -29,7 +30,7 @@ double nowMs()
 } // namespace
 
 AchievementController::AchievementController(Ref<PresetController> presets)
-    : presets_(presets)
+    : presets_(std::move(presets))
 {
     for (int g = 0; g < kPlaceholderGroups; ++g) {
         for (int t = 0; t < kPlaceholderTiers; ++t) {

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "app/data/MessageEvent.h"
 #include "app/data/ProjectMessageData.h"
@@ -22,7 +23,7 @@ QString projectIdOf(const QJsonObject& item)
 } // namespace
 
 MessageController::MessageController(Ref<IProjectController> projects)
-    : projects_(projects)
+    : projects_(std::move(projects))
 { }
 
 void MessageController::construct()
@@ -48,7 +49,7 @@ void MessageController::importFromArray(const QJsonArray& items)
     const auto projects = projects_.lock();
     Messages inbox;
     QSet<ProjectData*> addressed;
-    for (const QJsonValue& entry : items) {
+    for (const QJsonValue entry : items) {
         if (!entry.isObject())
             continue;
         const QJsonObject item = entry.toObject();

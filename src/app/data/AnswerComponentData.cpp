@@ -35,13 +35,13 @@ void MultiSelectMissionComponentData::importFields(const QJsonObject& attributes
     body = attribute(attributes, "body");
 
     labels.clear();
-    for (const QJsonValue& option : loose::array(attributes.value(QStringLiteral("options"))))
+    for (const QJsonValue option : loose::array(attributes.value(QStringLiteral("options"))))
         labels << loose::text(option);
 
     actions.clear();
     const QJsonValue given = attributes.value(QStringLiteral("actions"));
     const QJsonArray entries = given.isObject() ? QJsonArray{given} : loose::array(given);
-    for (const QJsonValue& entry : entries) {
+    for (const QJsonValue entry : entries) {
         if (!entry.isObject())
             continue;
         const QJsonObject action = entry.toObject();
@@ -72,7 +72,7 @@ void ListPickerMissionComponentData::importFields(const QJsonObject& attributes,
     heading = attribute(attributes, "label");
     body = attribute(attributes, "body");
     values.clear();
-    for (const QJsonValue& option : loose::array(attributes.value(QStringLiteral("options"))))
+    for (const QJsonValue option : loose::array(attributes.value(QStringLiteral("options"))))
         values << loose::text(option);
     if (!answer.isNull() && !answer.isUndefined())
         default_value = int(values.indexOf(loose::text(answer)));
@@ -93,7 +93,7 @@ void BarcodeScannerMissionComponentData::importFields(const QJsonObject& attribu
     const QJsonValue lengths = attributes.value(QStringLiteral("accepted_length"));
     if (!lengths.isUndefined() && !lengths.isNull()) {
         QList<int> accepted;
-        for (const QJsonValue& length : lengths.isArray() ? lengths.toArray() : QJsonArray{lengths})
+        for (const QJsonValue length : lengths.isArray() ? lengths.toArray() : QJsonArray{lengths})
             accepted << loose::int32(length);
         accepted_lengths = accepted;
     }

@@ -80,7 +80,7 @@ bool MissionComponentData::sameLayout(
     const QList<Ref<MissionComponentData>>& records, const QJsonArray& source)
 {
     qsizetype cursor = 0;
-    for (const QJsonValue& entry : source) {
+    for (const QJsonValue entry : source) {
         const QString kind = kindOf(loose::object(entry));
         if (kind.isNull())
             continue;
@@ -142,7 +142,7 @@ bool holdsTrueValue(const QJsonValue& answer)
 bool selects(const QJsonValue& answer, const QString& option)
 {
     if (answer.isArray()) {
-        for (const QJsonValue& entry : answer.toArray())
+        for (const QJsonValue entry : answer.toArray())
             if (entry.isString() && entry.toString() == option)
                 return true;
         return false;

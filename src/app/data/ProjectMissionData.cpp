@@ -136,7 +136,7 @@ void ProjectMissionData::configureComponents(const QJsonArray& source, bool isRe
         components.emplace();
 
     qsizetype cursor = 0;
-    for (const QJsonValue& entry : source) {
+    for (const QJsonValue entry : source) {
         const QJsonObject component = loose::object(entry);
         Ref<MissionComponentData> record;
         if (isRefresh) {

@@ -26,7 +26,7 @@ void SocialShareMissionComponentData::importFromObject(const QJsonObject& obj)
     if (mission_answer::holdsTrueValue(obj.value(QStringLiteral("combine_share_target"))))
         combine_share_target = true;
 
-    for (const QJsonValue& entry : loose::array(obj.value(QStringLiteral("networks")))) {
+    for (const QJsonValue entry : loose::array(obj.value(QStringLiteral("networks")))) {
         const QJsonObject network = loose::object(entry);
         const QString type = loose::text(network.value(QStringLiteral("type"))).toLower();
         const int target = loose::int32(network.value(QStringLiteral("share_target")));
@@ -46,7 +46,7 @@ QList<Ref<SocialShareMissionImageData>> SocialShareMissionComponentData::picture
 {
     QList<Ref<SocialShareMissionImageData>> own;
     QList<Ref<SocialShareMissionImageData>> supplied;
-    for (const QJsonValue& entry : images) {
+    for (const QJsonValue entry : images) {
         const QJsonObject source = loose::object(entry);
         auto picture = make<SocialShareMissionImageData>();
         picture->id = loose::int32(source.value(QStringLiteral("id")));

@@ -103,6 +103,8 @@ std::optional<ServiceRequest> ResendActivationService::request(const BuildArgume
 
 void ResendActivationService::onComplete(const Ref<RemoteServiceCall>& call)
 {
+    // Past AppService's step: this service ends the run itself, after its own message.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     BaseService::onComplete(call);
     removeLoadingOverlay();
     if (!call->success()) {
@@ -134,6 +136,8 @@ std::optional<ServiceRequest> LogoutService::request(const BuildArguments&)
 
 void LogoutService::onComplete(const Ref<RemoteServiceCall>& call)
 {
+    // Past AppService's step: signing out ends the run whatever the server answered.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     BaseService::onComplete(call);
     removeLoadingOverlay();
     RemoteService::set_session_token({});

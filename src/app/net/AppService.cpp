@@ -24,7 +24,7 @@ bool AppService::execute(const BuildArguments& values)
 QString AppService::textArg(const BuildArguments& values, std::size_t index, const QString& fallback)
 {
     // Callers hand ids over as they hold them: as text, as a number or as a loose JSON value.
-    const QString text = values.value<QString>(index);
+    QString text = values.value<QString>(index);
     if (!text.isNull())
         return text;
     if (const char* utf8 = values.value<const char*>(index, nullptr))

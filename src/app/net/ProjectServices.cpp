@@ -132,7 +132,7 @@ void GetProjectStatusService::onComplete(const Ref<RemoteServiceCall>& call)
     for (auto group = groups.begin(); group != groups.end() && status.isNull(); ++group) {
         if (!group.value().isArray())
             continue;
-        for (const QJsonValue& entry : group.value().toArray())
+        for (const QJsonValue entry : group.value().toArray())
             if (loose::text(entry.toObject().value(QStringLiteral("id"))) == id) {
                 status = group.key();
                 break;
@@ -242,7 +242,7 @@ void CheckAllProjectsUpdateService::onComplete(const Ref<RemoteServiceCall>& cal
     }
     if (flow && flow->name == POINTS_FLOW) {
         QStringList ids;
-        for (const QJsonValue& id : changed)
+        for (const QJsonValue id : changed)
             ids << loose::text(id);
         handOn(call, BuildArguments::of(ids));
         return;

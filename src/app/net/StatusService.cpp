@@ -68,6 +68,8 @@ std::optional<ServiceRequest> GetStatusService::request(const BuildArguments&)
 
 void GetStatusService::onComplete(const Ref<RemoteServiceCall>& call)
 {
+    // Past AppService's step: an offer to update comes before the run goes on.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     BaseService::onComplete(call);
     if (!call->success()) {
         onFailure(call);

@@ -133,7 +133,7 @@ void WhyJoinScreen::drawFooterButtons(const WhyJoinScreenModel& model)
 
 void WhyJoinScreen::addBody()
 {
-    for (const QJsonValue& value : presetList(getPreset(QStringLiteral("body")))) {
+    for (const QJsonValue value : presetList(getPreset(QStringLiteral("body")))) {
         const QJsonObject entry = value.toObject();
         const QString path = entry.value(QStringLiteral("asset")).toString();
         auto component

@@ -62,7 +62,7 @@ void OrvelConfig::loadConfig(Done callback, Ref<NativeStage> nativeStage, std::o
     manifest_ = std::move(manifest);
     keepAlive_ = self<OrvelConfig>();
     if (config && !config->isNull()) {
-        document_ = std::move(*config);
+        document_ = *config;
         run();
         return;
     }

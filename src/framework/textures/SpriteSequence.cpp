@@ -40,7 +40,7 @@ int SpriteSequence::nextPowerOfTwo(double n)
 }
 
 Ref<SpriteSequence> SpriteSequence::create(const Ref<platform::Clip>& clip, int start_frame, int end_frame,
-    std::optional<QRectF> crop, int filter_pad, platform::Callback<void()> onNewFrame)
+    std::optional<QRectF> crop, int filter_pad, const platform::Callback<void()>& onNewFrame)
 {
     auto out = platform::make<SpriteSequence>();
     if (!clip)

@@ -47,7 +47,7 @@ public:
     // grown by filter_pad. onNewFrame runs on each frame before it is drawn.
     static platform::Ref<SpriteSequence> create(const platform::Ref<platform::Clip>& clip,
         int start_frame = 0, int end_frame = 0, std::optional<QRectF> crop = {}, int filter_pad = 1,
-        platform::Callback<void()> onNewFrame = {});
+        const platform::Callback<void()>& onNewFrame = {});
     // One cell holding a copy of the bitmap, at (0, 0).
     static platform::Ref<SpriteSequence> createFromBitmapData(const platform::Bitmap& bitmap);
     // One cell of an opaque rectangle of the 24-bit colour.

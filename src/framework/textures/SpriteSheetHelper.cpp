@@ -21,6 +21,7 @@ constexpr int kGap = 1;
 std::vector<PackRect*> sortedForPacking(std::vector<PackRect>& rects)
 {
     std::vector<PackRect*> order;
+    order.reserve(rects.size());
     for (auto& r : rects)
         order.push_back(&r);
     std::stable_sort(order.begin(), order.end(), [](const PackRect* a, const PackRect* b) {

@@ -30,10 +30,9 @@ std::vector<Ref<TexturePack>>& TexturePack::registry()
 
 Ref<TexturePack> TexturePack::createFromClip(const Ref<platform::Clip>& clip, const QString& pool,
     const QString& sequence, int start_frame, int end_frame, std::optional<QRectF> crop, int filter_pad,
-    platform::Callback<void()> onNewFrame)
+    const platform::Callback<void()>& onNewFrame)
 {
-    auto frames
-        = SpriteSequence::create(clip, start_frame, end_frame, crop, filter_pad, std::move(onNewFrame));
+    auto frames = SpriteSequence::create(clip, start_frame, end_frame, crop, filter_pad, onNewFrame);
     frames->pool = pool;
     frames->sequence = sequence;
     auto pack = platform::make<TexturePack>(frames);

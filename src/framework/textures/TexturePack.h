@@ -44,7 +44,8 @@ public:
     // even when the registry refused it; the caller then alone holds it.
     static platform::Ref<TexturePack> createFromClip(const platform::Ref<platform::Clip>& clip,
         const QString& pool, const QString& sequence = {}, int start_frame = 0, int end_frame = 0,
-        std::optional<QRectF> crop = {}, int filter_pad = 1, platform::Callback<void()> onNewFrame = {});
+        std::optional<QRectF> crop = {}, int filter_pad = 1,
+        const platform::Callback<void()>& onNewFrame = {});
     // Packs the sequences onto one sheet (renamed by sequence_names where given) and
     // registers the pack; null for an empty list.
     static platform::Ref<TexturePack> createFromHelper(const SpriteSheetHelper::Sequences& sprite_sequences,

@@ -251,6 +251,8 @@ void ImageLoader::startWaiting()
     const auto& queue = loaders();
     const auto it = std::find_if(queue.begin(), queue.end(), [](const auto& l) { return !l->running(); });
     if (it != queue.end()) {
+        // Held here: starting may take the loader out of the queue.
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
         Ref<ImageLoader> next = *it;
         next->start();
     }

@@ -137,7 +137,7 @@ QString StringTools::shortenNumber(double value, int digits, int decimals, bool 
 
 QString StringTools::convertToPlace(int value)
 {
-    const QString number = QString::number(value);
+    QString number = QString::number(value);
     if (value < 1)
         return number;
     if (value >= 4 && value <= 20)

@@ -99,7 +99,7 @@ protected:
     // Starts the manager on the document, with its globals and component factory.
     ScreenManager& start(QJsonObject document = appManifest())
     {
-        document_ = document;
+        document_ = std::move(document);
         OrvelGlobals::build(document_);
         ComponentArt::setManifestSource([this] { return std::optional<QJsonObject>(document_); });
         DisplayServices::components = factory_;

@@ -246,7 +246,7 @@ protected:
         return *manager_;
     }
 
-    void withTransitions(int frames, QStringList forward = {}, QStringList back = {})
+    void withTransitions(int frames, const QStringList& forward = {}, const QStringList& back = {})
     {
         auto globals = std::make_shared<OrvelGlobals>();
         globals->screen_transition.emplace();
@@ -272,7 +272,7 @@ protected:
     Ref<OrvelScreen> show(
         const QString& name, QStringList transitions = {QStringLiteral("none")}, Ref<ValueObject> vo = {})
     {
-        auto view = manager().addScreenByName(name, transitions, vo);
+        auto view = manager().addScreenByName(name, transitions, std::move(vo));
         settle();
         return view;
     }

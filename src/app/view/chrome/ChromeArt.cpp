@@ -45,15 +45,15 @@ void untint(ArtNode& node)
     node.setTint(QColor(Qt::white), 0);
 }
 
-Ref<SpriteSequence> draw(
-    const Ref<Clip>& clip, const QString& sequence, int first, int last, Callback<void()> onNewFrame, int pad)
+Ref<SpriteSequence> draw(const Ref<Clip>& clip, const QString& sequence, int first, int last,
+    const Callback<void()>& onNewFrame, int pad)
 {
     Ref<Clip> drawn = clip;
     if (clip->totalFrames() <= 1) {
         drawn = Clip::create();
         drawn->addChild(clip);
     }
-    auto result = SpriteSequence::create(drawn, first, last, std::nullopt, pad, std::move(onNewFrame));
+    auto result = SpriteSequence::create(drawn, first, last, std::nullopt, pad, onNewFrame);
     result->sequence = sequence;
     return result;
 }

@@ -27,6 +27,6 @@ void untint(platform::ArtNode& node);
 // pixels around the art (0 for cells laid edge to edge). A clip of one frame is drawn in a
 // holder, so that its own scale and place count.
 platform::Ref<SpriteSequence> draw(const platform::Ref<platform::Clip>& clip, const QString& sequence,
-    int first = 0, int last = 0, platform::Callback<void()> onNewFrame = {}, int pad = 1);
+    int first = 0, int last = 0, const platform::Callback<void()>& onNewFrame = {}, int pad = 1);
 
 } // namespace chrome

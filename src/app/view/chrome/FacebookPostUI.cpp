@@ -144,7 +144,7 @@ void FacebookPostUI::layOutPreview(Clip& panel, const std::optional<QRectF>& box
     const double panelRight = (background ? background->bounds(&panel).right() : 0)
         - overlay_art::spacing(&LayoutGlobals::gutter_right);
     const auto preview = [&](const QString& id, const QString& html, bool shorten) -> Ref<TextField> {
-        const auto field = panel.text(id);
+        auto field = panel.text(id);
         if (!field)
             return nullptr;
         field->setX(field->x() + growth);

@@ -52,11 +52,11 @@ void InfoCategoryComponent::readLabels()
         return;
     }
     if (given.first().isString()) {
-        for (const QJsonValue& label : given)
+        for (const QJsonValue label : given)
             labels_ << label.toString();
         return;
     }
-    for (const QJsonValue& label : given) {
+    for (const QJsonValue label : given) {
         const QJsonObject ref = label.toObject();
         labels_ << Language::getField(ref.value(QStringLiteral("language_cat")).toString(),
             ref.value(QStringLiteral("language_id")).toString());

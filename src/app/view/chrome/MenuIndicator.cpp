@@ -1,6 +1,7 @@
 #include "app/view/chrome/MenuIndicator.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/controllers/AppStores.h"
 #include "app/data/AchievementEvent.h"
@@ -330,7 +331,7 @@ void NewsFooterIndicator::placeImage()
 
 MessagesTopTabIndicator::MessagesTopTabIndicator(Ref<ProjectData> project)
     : MenuIndicator(nextNumber<MessagesTopTabIndicator>())
-    , project_(project)
+    , project_(std::move(project))
     , hasProject_(project != nullptr)
 { }
 

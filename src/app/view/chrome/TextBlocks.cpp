@@ -64,7 +64,7 @@ void TextBlock::construct()
 QString TextBlock::text() const
 {
     if (recipe_.readsCopy) {
-        const QString copy = values().value(QStringLiteral("copy")).toString();
+        QString copy = values().value(QStringLiteral("copy")).toString();
         if (!copy.isEmpty())
             return copy;
     }

@@ -38,7 +38,7 @@ void WhyJoinCarousel::construct()
 {
     CustomComponent::construct();
     QStringList ids;
-    for (const QJsonValue& id : values().value(QStringLiteral("language_ids")).toArray())
+    for (const QJsonValue id : values().value(QStringLiteral("language_ids")).toArray())
         ids << id.toString();
     ids = ids.mid(0, kShown);
     draw(ids, values().value(QStringLiteral("language_cat")).toString());

@@ -52,7 +52,7 @@ void keepDelivered(const QString& kind, Callback<bool()> store, Weak<MediaUpload
         DialogBridge::instance()->addLoadingOverlay(
             Language::getField(QStringLiteral("global"), QStringLiteral("please_wait")),
             text(kind + QStringLiteral("_loading_message")));
-    BTween::callOnNextFrame(detached([kind, store = std::move(store), view, covered] {
+    BTween::callOnNextFrame(detached([kind, store = std::move(store), view = std::move(view), covered] {
         const bool kept = store && store();
         if (covered && DialogBridge::initialized())
             DialogBridge::instance()->removeLoadingOverlay();

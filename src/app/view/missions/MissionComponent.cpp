@@ -167,7 +167,7 @@ void MissionComponent::slideTextPair(double from, const QString& sound, bool ani
 
 Ref<Clip> MissionComponent::getTextPairAsClip(const QString& heading, const QString& body, bool force_require)
 {
-    const auto clip = ArtLibrary::shared()->create(TEXTPAIR_ART);
+    auto clip = ArtLibrary::shared()->create(TEXTPAIR_ART);
     if (!clip)
         return nullptr;
     const StyleSheet styles = presetStyles();

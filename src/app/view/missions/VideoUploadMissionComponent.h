@@ -18,7 +18,7 @@ class VideoUploadMissionComponent : public MediaUploadMissionComponent
 public:
     static inline const QString CLASS_NAME{QStringLiteral("VideoUploadMissionComponent")};
     static inline const QString VIDEO_UI{QStringLiteral("video_ui")};
-    static constexpr qint64 kLowStorageBytes = 500 * 1000 * 1000;
+    static constexpr qint64 kLowStorageBytes = qint64{500} * 1000 * 1000;
 
     static inline const QString STORAGE_TITLE{QStringLiteral("Device Storage Warning")};
     static inline const QString STORAGE_MESSAGE{QStringLiteral(

@@ -314,6 +314,8 @@ void MomentOverlay::loadImage()
 
 void MomentOverlay::onLoadImage(const Ref<ImageLoader>& loader)
 {
+    // The loader calls from inside itself, and cleanUp() below drops the member that holds it.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const auto keep = loader;
     if (killed_ || loader != loader_)
         return;
@@ -368,7 +370,7 @@ void MomentOverlay::attachZoom()
 {
     pinch_ = make<MultitouchController>();
     pinch_->init(moment_);
-    pinch_->onRotate = guarded(this, [this](DisplayObject& target) { target.setRotation(0); });
+    pinch_->onRotate = guarded(this, [](DisplayObject& target) { target.setRotation(0); });
     pinch_->onScale = guarded(this, [this](double ratio, QPointF mid) { zoom(ratio, mid); });
     pinch_->onRelease = guarded(this, [this] { zoomReleased(); });
 

@@ -37,7 +37,7 @@ QString buttonSequence(int index)
 QString ShareFail::bodyText(int total_shares)
 {
     if (total_shares > 0) {
-        const QString text = Language::getField(CLASS_NAME, QStringLiteral("instagram_message0"),
+        QString text = Language::getField(CLASS_NAME, QStringLiteral("instagram_message0"),
             {{QStringLiteral("TOTAL_SHARES"), QString::number(total_shares)}});
         if (!text.isEmpty())
             return text;
@@ -46,7 +46,7 @@ QString ShareFail::bodyText(int total_shares)
                 " Instagram moments, but we weren't able to find any new ones this time. Make sure "
                 "you pasted the hashtag and have connected your current Instagram account.");
     }
-    const QString text = Language::getField(CLASS_NAME, QStringLiteral("instagram_message1"));
+    QString text = Language::getField(CLASS_NAME, QStringLiteral("instagram_message1"));
     if (!text.isEmpty())
         return text;
     return QStringLiteral(
@@ -121,7 +121,7 @@ void ShareFail::layOut()
         const auto pack = getTexturePackBySequence(buttonSequence(i));
         if (!pack)
             continue;
-        const QString action = actions[i];
+        const QString& action = actions[i];
         auto button
             = make<OrvelButton>(pack, guarded(this, [this, action] { choose(action); }), buttonSequence(i));
         button->action = action;

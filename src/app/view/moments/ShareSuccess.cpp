@@ -195,7 +195,7 @@ void ShareSuccess::draw()
         const auto clip = library->create(BUBBLE_ART);
         if (!clip)
             return nullptr;
-        const auto holder = Clip::create();
+        auto holder = Clip::create();
         const auto label = clip->text(QStringLiteral("label"));
         const bool withLabel = !(withLogo && points == 0);
         if (label && withLabel) {

@@ -32,7 +32,7 @@ QStringList builtInCountries()
 
 QString heading(int id)
 {
-    const QString text = Language::getField(CATEGORY, QString::number(id) + QStringLiteral("_field"));
+    QString text = Language::getField(CATEGORY, QString::number(id) + QStringLiteral("_field"));
     if (text.compare(QStringLiteral("old password"), Qt::CaseInsensitive) == 0)
         return QStringLiteral("Current Password");
     return text;

@@ -66,7 +66,7 @@ bool SocialConnectComponent::connected(const QString& word)
 
 void SocialConnectComponent::readValues()
 {
-    for (const QJsonValue& entry : values().value(QStringLiteral("types")).toArray()) {
+    for (const QJsonValue entry : values().value(QStringLiteral("types")).toArray()) {
         const QJsonObject type = entry.toObject();
         networks_.push_back(
             {type.value(QStringLiteral("asset")).toString(), languageOf(type.value(QStringLiteral("label"))),

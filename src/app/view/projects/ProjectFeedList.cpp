@@ -303,8 +303,9 @@ void FeedItem::build()
         const QString name = QString::number(i) + TILE_SUFFIX;
         if (const auto pack = getTexturePackBySequence(name))
             if (auto image = pack->getImage(name)) {
-                image->setPosition(
-                    whole.left() + (i % columns) * kTileSize, whole.top() + (i / columns) * kTileSize);
+                const int column = i % columns;
+                const int row = i / columns;
+                image->setPosition(whole.left() + column * kTileSize, whole.top() + row * kTileSize);
                 addChild(image);
             }
     }

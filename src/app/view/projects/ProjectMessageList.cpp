@@ -1,6 +1,7 @@
 #include "app/view/projects/ProjectMessageList.h"
 
 #include <cmath>
+#include <utility>
 
 #include "app/data/MessageData.h"
 #include "app/data/ProjectMessageScreenVO.h"
@@ -39,7 +40,7 @@ void fontScaled(TextField& field)
 
 ProjectMessageList::ProjectMessageList(std::optional<QList<Ref<MessageData>>> messages)
     : DisplayItem(listNumber++)
-    , messages_(messages.value_or(QList<Ref<MessageData>>{}))
+    , messages_(std::move(messages).value_or(QList<Ref<MessageData>>{}))
 { }
 
 void ProjectMessageList::construct()

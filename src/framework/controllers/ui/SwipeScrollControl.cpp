@@ -334,14 +334,13 @@ void SwipeScrollControl::springBack(DisplayObject& target)
     if (gesture_ == Gesture::Swipe && !swipeMuted_) {
         const double left = bounds_.left();
         const double width = bounds_.width();
-        if (momentum_.x() < -trigger_)
-            reportSwipe(-1);
-        else if (momentum_.x() > trigger_)
-            reportSwipe(1);
-        else if (left < viewPort.left() - width * swipeEndTrigger_)
-            reportSwipe(-1);
-        else if (left > viewPort.right() - width * (1 - swipeEndTrigger_))
-            reportSwipe(1);
+        // A flick decides; without one, a drag far enough past an edge does.
+        const int flick = momentum_.x() < -trigger_ ? -1 : (momentum_.x() > trigger_ ? 1 : 0);
+        const int drag = left < viewPort.left() - width * swipeEndTrigger_ ? -1
+            : left > viewPort.right() - width * (1 - swipeEndTrigger_)     ? 1
+                                                                           : 0;
+        if (const int direction = flick != 0 ? flick : drag; direction != 0)
+            reportSwipe(direction);
     } else if (gesture_ == Gesture::Scroll && last_ && target.y() == last_->y()) {
         momentum_ = {};
     }

@@ -469,7 +469,7 @@ void InputTextField::onReturnKey()
         return;
     case platform::ReturnKeyLabel::Next: {
         const auto& list = registry();
-        const auto at = std::size_t(position_ + 1);
+        const auto at = std::size_t(position_) + 1;
         if (list && at < list->size())
             if (const auto next = (*list)[at].lock())
                 next->assignFocus();

@@ -338,7 +338,7 @@ void OrvelMenu::slide(double toX, const QString& transition, bool opening, platf
         dimmer_->setAlpha(p * ColorPreset::OVERLAY_ALPHA);
         parallax(p);
     });
-    tween_->onComplete = platform::guarded(this, [this, opening, onComplete] {
+    tween_->onComplete = platform::guarded(this, [this, opening, onComplete = std::move(onComplete)] {
         tween_.reset();
         if (opening)
             onOpen(onComplete);
@@ -355,7 +355,7 @@ void OrvelMenu::dropRunningTween()
     tween_.reset();
 }
 
-void OrvelMenu::onOpen(platform::Action onComplete)
+void OrvelMenu::onOpen(const platform::Action& onComplete)
 {
     state_ = OrvelMenuState::OPEN;
     dimmer_->setAlpha(ColorPreset::OVERLAY_ALPHA);
@@ -365,7 +365,7 @@ void OrvelMenu::onOpen(platform::Action onComplete)
     onComplete();
 }
 
-void OrvelMenu::onClosed(platform::Action onComplete)
+void OrvelMenu::onClosed(const platform::Action& onComplete)
 {
     state_ = OrvelMenuState::CLOSED;
     dimmer_->setAlpha(0);

@@ -67,8 +67,8 @@ public:
 protected:
     virtual void removeHandler();
     virtual void buttonHandler(const platform::Touch& touch);
-    virtual void onOpen(platform::Action onComplete = {});
-    virtual void onClosed(platform::Action onComplete = {});
+    virtual void onOpen(const platform::Action& onComplete = {});
+    virtual void onClosed(const platform::Action& onComplete = {});
 
 private:
     void drawArt();

@@ -310,8 +310,7 @@ void HeaderTemplate::releaseHandler(const platform::Touch& touch)
 Ref<OrvelButton> HeaderTemplate::directButton(const QString& action) const
 {
     for (const auto& child : children())
-        if (const auto button = std::dynamic_pointer_cast<OrvelButton>(child);
-            button && button->action == action)
+        if (auto button = std::dynamic_pointer_cast<OrvelButton>(child); button && button->action == action)
             return button;
     return nullptr;
 }

@@ -41,7 +41,7 @@ bool isForeground(const Ref<RemoteServiceCall>& call)
 // The error's code as the member reads it; the HTTP status where the error names none.
 QJsonValue codeOf(const QJsonObject& error, const Ref<RemoteServiceCall>& call)
 {
-    const QJsonValue code = error.value(kCode);
+    QJsonValue code = error.value(kCode);
     if (code.isDouble() || (code.isString() && !code.toString().isEmpty()))
         return code;
     return call->response_code();

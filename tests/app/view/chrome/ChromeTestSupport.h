@@ -39,10 +39,10 @@ protected:
 
     // Made by class path as a screen's group makes it, and put on the stage.
     template <class T>
-    Ref<T> place(const QString& classPath, const QJsonObject& values = {}, Ref<ValueObject> vo = {})
+    Ref<T> place(const QString& classPath, const QJsonObject& values = {}, const Ref<ValueObject>& vo = {})
     {
         auto made = std::dynamic_pointer_cast<T>(
-            CustomComponent::createInGroup(classPath, values, QStringLiteral("body"), std::move(vo)));
+            CustomComponent::createInGroup(classPath, values, QStringLiteral("body"), vo));
         if (made)
             scene().root().addChild(made);
         return made;
