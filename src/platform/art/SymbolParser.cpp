@@ -527,9 +527,7 @@ std::shared_ptr<NodeDef> Parser::text(const QDomElement& e)
     else if (autoText == QLatin1String("none"))
         def->autoSize = AutoSize::None;
     else if (!hasWidth || !hasHeight)
-        def->autoSize = align == TextAlign::Center ? AutoSize::Center
-            : align == TextAlign::Right            ? AutoSize::Right
-                                                   : AutoSize::Left;
+        def->autoSize = autoSizeFor(align);
     if (!hasHeight)
         h = std::ceil(QFontMetricsF(artFont(f.font, f.size, f.bold, f.italic)).height());
     def->box = QRectF(0, 0, w, h);
