@@ -80,7 +80,7 @@ void ArtNode::setTint(QColor color, double strength)
     colorTransform = ColorTransform::tint(color, strength);
 }
 
-void ArtNode::setMask(Ref<ArtNode> mask)
+void ArtNode::setMask(const Ref<ArtNode>& mask)
 {
     if (mask.get() == this)
         return;

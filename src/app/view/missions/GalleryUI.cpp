@@ -109,7 +109,7 @@ void GalleryUI::delivered(int generation, const Ref<ImageLoader>& loader)
     // A photo that cannot be loaded leaves the spinner; DELETE and CLOSE still work.
     if (!loader || loader->bitmapdata.isNull())
         return;
-    showPicture(std::move(loader->bitmapdata));
+    showPicture(loader->bitmapdata);
 }
 
 void GalleryUI::showPicture(const QImage& bitmap)

@@ -35,7 +35,7 @@ bool sendsFiles(const MissionComponent& view)
 QStringList filesOf(const MissionComponent& view)
 {
     QStringList files;
-    for (const QJsonValue& entry : view.result().toArray())
+    for (const QJsonValue entry : view.result().toArray())
         files << entry.toString();
     return files;
 }

@@ -75,7 +75,7 @@ void alert(const QString& title, const QString& message, std::function<void()> t
     config.title = title;
     config.message = message;
     config.addOption(global(QStringLiteral("ok")), DialogAlertConfig::STYLE_POSITIVE);
-    DialogBridge::instance()->addAlert(config, detached([then](int) { then(); }));
+    DialogBridge::instance()->addAlert(config, detached([then = std::move(then)](int) { then(); }));
 }
 
 } // namespace

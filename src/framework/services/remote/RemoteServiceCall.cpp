@@ -58,7 +58,7 @@ QString formText(const QJsonValue& value)
         return QStringLiteral("null");
     case QJsonValue::Array: {
         QStringList items;
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             items << formText(item);
         return items.join(u',');
     }
@@ -187,8 +187,7 @@ void RemoteServiceCall::sendRequest()
     request.headers = headers(true);
     if (hasData(data))
         request.body = bodyOf(data, urlLoaderDataFormat);
-    watch(HttpCall::send(
-        std::move(request), guarded(this, [this](const HttpReply& reply) { onReply(reply); })));
+    watch(HttpCall::send(request, guarded(this, [this](const HttpReply& reply) { onReply(reply); })));
 }
 
 void RemoteServiceCall::sendFile()
@@ -205,8 +204,7 @@ void RemoteServiceCall::sendFile()
         upload.mimeType = file_mime_type.toUtf8();
     upload.fields = uploadFields(data);
     upload.headers = headers(false);
-    auto http = HttpCall::upload(
-        std::move(upload), guarded(this, [this](const HttpReply& reply) { onReply(reply); }));
+    auto http = HttpCall::upload(upload, guarded(this, [this](const HttpReply& reply) { onReply(reply); }));
     http->onUploadProgress = guarded(this, [this](qint64 sent, qint64 total) {
         if (!onProgress || total <= 0)
             return;
