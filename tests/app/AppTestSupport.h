@@ -2,8 +2,10 @@
 // signed-in member, a stand-in for the screen system and flows that record their runs.
 #pragma once
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@
 #include "framework/FrameworkTestSupport.h"
 #include "framework/events/UIEvent.h"
 #include "framework/services/remote/ServiceFlow.h"
+#include "framework/utils/DateUtils.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/LocalFileUtils.h"
 #include "platform/base/Clock.h"
@@ -141,5 +144,28 @@ struct AppTest : ::testing::Test
     platform::Ref<FakeScreens> screens = platform::make<FakeScreens>();
     platform::Ref<framework_test::Owner> owner = platform::make<framework_test::Owner>();
 };
+
+// The stand-in server's projects (projects.json in its data folder) as its list reply groups
+// them, its dates made real and its addresses on this machine.
+inline QJsonObject demoProjectList(const QString& dataFolder)
+{
+    QFile file(dataFolder + QStringLiteral("/projects.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(file.readAll());
+    static const QRegularExpression date(QStringLiteral(R"(@date\((-?\d+)\))"));
+    for (auto m = date.match(text); m.hasMatch(); m = date.match(text))
+        text.replace(m.capturedStart(), m.capturedLength(),
+            DateUtils::now().date().addDays(m.captured(1).toInt()).toString(Qt::ISODate));
+    text.replace(QStringLiteral("{media}"), QStringLiteral("http://127.0.0.1/media"));
+    text.replace(QStringLiteral("{base}"), QStringLiteral("http://127.0.0.1"));
+    QJsonObject groups;
+    for (const QJsonValue& p : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        const QString group = p.toObject().value(QStringLiteral("group")).toString();
+        QJsonArray list = groups.value(group).toArray();
+        list.append(p);
+        groups.insert(group, list);
+    }
+    return groups;
+}
 
 } // namespace app_test

@@ -138,6 +138,8 @@ private:
     std::shared_ptr<NodeDef> piece(
         const QList<QDomElement>& run, const QDomElement& parent, bool ownNode = false);
     std::shared_ptr<NodeDef> text(const QDomElement& e);
+    void readTextFormat(const QDomElement& e, TextFormat& f) const;
+    static void readTextContent(const QDomElement& e, NodeDef& def);
     std::shared_ptr<NodeDef> icon(const QDomElement& e);
     std::shared_ptr<NodeDef> image(const QDomElement& e);
     void readCommon(const QDomElement& e, NodeDef& def);
@@ -435,13 +437,28 @@ std::shared_ptr<NodeDef> Parser::piece(const QList<QDomElement>& run, const QDom
     return def;
 }
 
-std::shared_ptr<NodeDef> Parser::text(const QDomElement& e)
+// The field's text: its HTML or plain data attribute, else the lines of its tspans, else its
+// own text.
+void Parser::readTextContent(const QDomElement& e, NodeDef& def)
 {
-    auto def = std::make_shared<NodeDef>();
-    def->kind = NodeDef::Kind::Text;
-    readCommon(e, *def);
+    if (e.hasAttribute(QStringLiteral("data-html"))) {
+        def.text = e.attribute(QStringLiteral("data-html"));
+        def.html = true;
+    } else if (e.hasAttribute(QStringLiteral("data-text"))) {
+        def.text = e.attribute(QStringLiteral("data-text"));
+    } else {
+        QStringList lines;
+        for (QDomElement span = e.firstChildElement(QStringLiteral("tspan")); !span.isNull();
+             span = span.nextSiblingElement(QStringLiteral("tspan")))
+            lines.append(span.text());
+        def.text = lines.isEmpty() ? e.text().trimmed() : lines.join(u'\n');
+    }
+}
 
-    TextFormat& f = def->format;
+// The font, size, style, colour and alignment, from the element, its style and its
+// ancestors; the field's own data- attributes win.
+void Parser::readTextFormat(const QDomElement& e, TextFormat& f) const
+{
     f.font = inherited(QStringLiteral("font-family"), e);
     if (e.hasAttribute(QStringLiteral("data-font")))
         f.font = e.attribute(QStringLiteral("data-font"));
@@ -470,20 +487,19 @@ std::shared_ptr<NodeDef> Parser::text(const QDomElement& e)
     else if (alignText == QLatin1String("left"))
         align = TextAlign::Left;
     f.align = align;
+}
 
-    if (e.hasAttribute(QStringLiteral("data-html"))) {
-        def->text = e.attribute(QStringLiteral("data-html"));
-        def->html = true;
-    } else if (e.hasAttribute(QStringLiteral("data-text"))) {
-        def->text = e.attribute(QStringLiteral("data-text"));
-    } else {
-        QStringList lines;
-        for (QDomElement span = e.firstChildElement(QStringLiteral("tspan")); !span.isNull();
-             span = span.nextSiblingElement(QStringLiteral("tspan")))
-            lines.append(span.text());
-        def->text = lines.isEmpty() ? e.text().trimmed() : lines.join(u'\n');
-    }
+std::shared_ptr<NodeDef> Parser::text(const QDomElement& e)
+{
+    auto def = std::make_shared<NodeDef>();
+    def->kind = NodeDef::Kind::Text;
+    readCommon(e, *def);
+    readTextFormat(e, def->format);
+    readTextContent(e, *def);
 
+    const TextFormat& f = def->format;
+    const TextAlign align = f.align;
+    const bool isText = localTag(e) == QLatin1String("text");
     const bool hasWidth = e.hasAttribute(QStringLiteral("data-width")) || !isText;
     const double w = isText ? number(e.attribute(QStringLiteral("data-width")))
                             : number(e.attribute(QStringLiteral("width")));
@@ -511,9 +527,7 @@ std::shared_ptr<NodeDef> Parser::text(const QDomElement& e)
     else if (autoText == QLatin1String("none"))
         def->autoSize = AutoSize::None;
     else if (!hasWidth || !hasHeight)
-        def->autoSize = align == TextAlign::Center ? AutoSize::Center
-            : align == TextAlign::Right            ? AutoSize::Right
-                                                   : AutoSize::Left;
+        def->autoSize = autoSizeFor(align);
     if (!hasHeight)
         h = std::ceil(QFontMetricsF(artFont(f.font, f.size, f.bold, f.italic)).height());
     def->box = QRectF(0, 0, w, h);

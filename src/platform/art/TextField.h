@@ -31,6 +31,19 @@ enum class AutoSize
     Center,
     Right
 };
+// The edge an aligned text keeps when it sizes itself: the middle of a centred text, the
+// right of a right-aligned one, else the left.
+constexpr AutoSize autoSizeFor(TextAlign align)
+{
+    switch (align) {
+    case TextAlign::Right:
+        return AutoSize::Right;
+    case TextAlign::Center:
+        return AutoSize::Center;
+    default:
+        return AutoSize::Left;
+    }
+}
 
 struct TextFormat
 {

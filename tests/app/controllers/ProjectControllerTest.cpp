@@ -1,9 +1,8 @@
-#include <QFile>
 #include <QJsonDocument>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "app/AppTestSupport.h"
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectMissionData.h"
@@ -18,26 +17,6 @@ namespace {
 QJsonObject json(const char* text)
 {
     return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-// The stand-in server's projects as its list reply groups them, its dates made real.
-QJsonObject sampleProjectList()
-{
-    QFile file(QStringLiteral(QUILLORY_DEMO_DATA "/projects.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression date(QStringLiteral(R"(@date\((-?\d+)\))"));
-    for (auto m = date.match(text); m.hasMatch(); m = date.match(text))
-        text.replace(m.capturedStart(), m.capturedLength(),
-            DateUtils::now().date().addDays(m.captured(1).toInt()).toString(Qt::ISODate));
-    QJsonObject groups;
-    for (const QJsonValue& p : QJsonDocument::fromJson(text.toUtf8()).array()) {
-        const QString group = p.toObject().value("group").toString();
-        QJsonArray list = groups.value(group).toArray();
-        list.append(p);
-        groups.insert(group, list);
-    }
-    return groups;
 }
 
 struct Projects : ::testing::Test
@@ -131,7 +110,7 @@ TEST_F(Projects, DataGoesStaleAfterTheRefreshPeriodAndAfterAReset)
 
 TEST_F(Projects, TheSampleServersProjectsReadWhole)
 {
-    store->importFromAPI(sampleProjectList());
+    store->importFromAPI(app_test::demoProjectList(QStringLiteral(QUILLORY_DEMO_DATA)));
     EXPECT_EQ(store->getTotalProjects(), 14);
     EXPECT_EQ(store->getTotalActiveProjects(), 3);
     const auto coffee = store->getProjectById("101");

@@ -36,18 +36,6 @@ Ref<TextField> lastField(const Clip& clip)
     return fields.empty() ? nullptr : fields.back();
 }
 
-platform::AutoSize autoSizeFor(platform::TextAlign align)
-{
-    switch (align) {
-    case platform::TextAlign::Right:
-        return platform::AutoSize::Right;
-    case platform::TextAlign::Center:
-        return platform::AutoSize::Center;
-    default:
-        return platform::AutoSize::Left;
-    }
-}
-
 // Shrinks a label that is wider than its box, uniformly, to the box's width; a label that
 // fits keeps its size and only moves as its alignment asks.
 void fitLabel(TextField& field)
@@ -177,7 +165,7 @@ Ref<SpriteSequence> ComponentManager::createTickbox(int manifest_id, const QStri
             field->setWidth(designWidth / scaling.font_scale());
     };
     const auto place = [clip, field] {
-        field->setAutoSize(autoSizeFor(field->defaultFormat().align));
+        field->setAutoSize(platform::autoSizeFor(field->defaultFormat().align));
         const double room = clip->height() / clip->scaleY() - field->height();
         field->setY(std::max(0.0, std::floor(room / 2)));
     };

@@ -34,18 +34,6 @@ Ref<Clip> asClip(const Ref<platform::ArtNode>& node)
     return holder;
 }
 
-platform::AutoSize autoSizeFor(platform::TextAlign align)
-{
-    switch (align) {
-    case platform::TextAlign::Right:
-        return platform::AutoSize::Right;
-    case platform::TextAlign::Center:
-        return platform::AutoSize::Center;
-    default:
-        return platform::AutoSize::Left;
-    }
-}
-
 } // namespace
 
 ToggleSwitch::ToggleSwitch(int manifest_id, bool default_value, ToggleCallback onToggle, const QString& label)
@@ -123,7 +111,7 @@ bool ToggleSwitch::buildParts()
     parts.push_back(knobArt);
 
     if (field && !field->text().isEmpty()) {
-        field->setAutoSize(autoSizeFor(field->defaultFormat().align));
+        field->setAutoSize(platform::autoSizeFor(field->defaultFormat().align));
         auto holder = Clip::create();
         holder->setScale(s);
         holder->addChild(field);

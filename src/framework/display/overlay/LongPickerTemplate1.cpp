@@ -31,18 +31,6 @@ int indexOf(const platform::DisplayObject& object)
     return object.name.section(QLatin1Char('_'), 0, 0).toInt();
 }
 
-platform::AutoSize sizingOf(platform::TextAlign align)
-{
-    switch (align) {
-    case platform::TextAlign::Right:
-        return platform::AutoSize::Right;
-    case platform::TextAlign::Center:
-        return platform::AutoSize::Center;
-    default:
-        return platform::AutoSize::Left;
-    }
-}
-
 // Glyphs are pivoted at their cell's offset; this moves each pivot to the glyph's top-left
 // corner without moving what it shows, and gives the first glyph's offset.
 QPointF registerAtTopLeft(platform::Container& text)
@@ -143,7 +131,7 @@ void LongPickerTemplate1::drawArt(Art& art, const QString& header_copy)
             caption->setText(header_copy);
             caption->moveTo(getScaled(caption->x()), caption->y() * captionScale);
             caption->setScale(captionScale);
-            caption->setAutoSize(sizingOf(caption->defaultFormat().align));
+            caption->setAutoSize(platform::autoSizeFor(caption->defaultFormat().align));
             caption->setWidth(getScaled(captionWidth) / captionScale);
             background->setWidth(stage_width());
             background->setHeight(caption->height() + room);

@@ -9,6 +9,7 @@
 #include "app/view/chrome/BlockClasses.h"
 #include "framework/display/components/CustomComponent.h"
 #include "framework/display/components/IComponentManager.h"
+#include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/utils/OutsideLinks.h"
 
 namespace chrome_test {
@@ -55,6 +56,26 @@ protected:
     Ref<framework_test::Owner> owner = make<framework_test::Owner>();
     QList<QUrl> webViewOpened;
     QList<QUrl> systemOpened;
+};
+
+// Stands in for an overlay the view under test opens (a viewer, a web page, a help card):
+// remembers what each was opened with.
+class OverlayStandIn : public OrvelUIOverlay
+{
+public:
+    explicit OverlayStandIn(const QJsonObject& entry)
+        : OrvelUIOverlay(entry)
+    { }
+    void build(const BuildArguments& args) override
+    {
+        opened().push_back(args);
+        OrvelUIOverlay::build(args);
+    }
+    static std::vector<BuildArguments>& opened()
+    {
+        static std::vector<BuildArguments> list;
+        return list;
+    }
 };
 
 } // namespace chrome_test

@@ -1,14 +1,13 @@
 // The about tab of a project's dashboard over the stand-in server's sample projects: the
 // facts, the buttons by status, links by the rule for outside addresses, the picture as it
 // arrives or fails, the answers after the survey, and pictures of it full and empty.
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QRegularExpression>
 
 #include "ChromeTestSupport.h"
 #include "ScriptedImageSource.h"
 
+#include "app/AppTestSupport.h"
 #include "app/controllers/AppStores.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectDashboardScreenVO.h"
@@ -32,28 +31,6 @@ using namespace chrome_test;
 
 namespace {
 
-// The stand-in server's projects as its list reply groups them, its dates made real.
-QJsonObject sampleProjectList()
-{
-    QFile file(QStringLiteral(QUILLORY_DEMO_DATA "/projects.json"));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression date(QStringLiteral(R"(@date\((-?\d+)\))"));
-    for (auto m = date.match(text); m.hasMatch(); m = date.match(text))
-        text.replace(m.capturedStart(), m.capturedLength(),
-            DateUtils::now().date().addDays(m.captured(1).toInt()).toString(Qt::ISODate));
-    text.replace(QStringLiteral("{media}"), QStringLiteral("http://127.0.0.1/media"));
-    text.replace(QStringLiteral("{base}"), QStringLiteral("http://127.0.0.1"));
-    QJsonObject groups;
-    for (const QJsonValue& p : QJsonDocument::fromJson(text.toUtf8()).array()) {
-        const QString group = p.toObject().value("group").toString();
-        QJsonArray list = groups.value(group).toArray();
-        list.append(p);
-        groups.insert(group, list);
-    }
-    return groups;
-}
-
 QImage picture(int w, int h, QColor colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -71,7 +48,7 @@ protected:
         ImageSource::setCurrent(source);
         AppStores::setProjectController(projects);
         platform::Clock::instance().setWallClock(QDateTime(QDate(2026, 12, 1), QTime(12, 0)));
-        projects->importFromAPI(sampleProjectList());
+        projects->importFromAPI(app_test::demoProjectList(QStringLiteral(QUILLORY_DEMO_DATA)));
         start();
     }
     void TearDown() override

@@ -34,25 +34,6 @@ using namespace chrome_test;
 
 namespace {
 
-// Stands in for the web view and the help overlay: remembers what each was opened with.
-class OverlayStandIn : public OrvelUIOverlay
-{
-public:
-    explicit OverlayStandIn(const QJsonObject& entry)
-        : OrvelUIOverlay(entry)
-    { }
-    void build(const BuildArguments& args) override
-    {
-        opened().push_back(args);
-        OrvelUIOverlay::build(args);
-    }
-    static std::vector<BuildArguments>& opened()
-    {
-        static std::vector<BuildArguments> list;
-        return list;
-    }
-};
-
 const QString kStandIn = QStringLiteral("test.OverlayStandIn");
 
 class DashboardBody : public ChromeTest

@@ -29,25 +29,6 @@ namespace {
 
 const QString kViewerPath = QStringLiteral("test.MomentViewer");
 
-// Stands in for the moment viewer: remembers what it was opened with.
-class ViewerStandIn : public OrvelUIOverlay
-{
-public:
-    explicit ViewerStandIn(const QJsonObject& entry)
-        : OrvelUIOverlay(entry)
-    { }
-    void build(const BuildArguments& args) override
-    {
-        opened().push_back(args);
-        OrvelUIOverlay::build(args);
-    }
-    static std::vector<BuildArguments>& opened()
-    {
-        static std::vector<BuildArguments> list;
-        return list;
-    }
-};
-
 QImage picture(int w, int h, QColor colour)
 {
     QImage image(w, h, QImage::Format_RGB32);
@@ -62,8 +43,8 @@ protected:
     {
         ChromeTest::SetUp();
         registerProjectClasses();
-        OverlayRegistry::add<ViewerStandIn>(kViewerPath);
-        ViewerStandIn::opened().clear();
+        OverlayRegistry::add<OverlayStandIn>(kViewerPath);
+        OverlayStandIn::opened().clear();
         ImageSource::setCurrent(source);
         AppStores::setProjectController(projects);
         platform::Clock::instance().setWallClock(QDateTime(QDate(2026, 12, 1), QTime(12, 0)));
@@ -218,11 +199,11 @@ TEST_F(FeedList, ATapOnAnyPictureOpensTheViewerOnTheFirst)
     frames(12);
     scene().tap(*card->pictures()[2]);
     frames(4);
-    EXPECT_TRUE(ViewerStandIn::opened().empty());
+    EXPECT_TRUE(OverlayStandIn::opened().empty());
     EXPECT_EQ(card->pictures()[2]->tint(), FeedItem::kTappedColor);
     frames(8);
-    ASSERT_EQ(ViewerStandIn::opened().size(), 1u);
-    const auto& args = ViewerStandIn::opened().front();
+    ASSERT_EQ(OverlayStandIn::opened().size(), 1u);
+    const auto& args = OverlayStandIn::opened().front();
     EXPECT_EQ(args.value<int>(1, -1), 0);
     EXPECT_EQ(args.value<QString>(3), QStringLiteral("feedItem"));
     const auto images = args.value<QList<Ref<GalleryMissionComponentImageData>>>(4);
