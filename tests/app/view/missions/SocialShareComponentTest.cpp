@@ -340,6 +340,7 @@ TEST_F(SocialShareComponent, LooksUnansweredAndAnswered)
         source->answer(thumbUrl(id), photo(QSize(300, 200), QColor::fromHsv(id * 9, 140, 220)));
     settle(3);
     shoot(QStringLiteral("mission_socialshare_open"));
+    EXPECT_TRUE(scene().shows(QStringLiteral("1 of 2"))) << "a count reads against its target";
 
     body->removeChildren();
     view = shareView(shareAttributes({network("facebook", 2, {picture(11, false, 1), picture(12, true, 1)}),
