@@ -194,6 +194,21 @@ TEST_F(SocialShareComponent, EachNetworkShownHasItsAddButtonStripAndBarAndTheCom
     }
 }
 
+TEST_F(SocialShareComponent, ANetworkShownAloneStandsAsCloseUnderTheTextsWhicheverItIs)
+{
+    const auto addTop = [&](const QJsonArray& networks, const QString& action) {
+        body->removeChildren();
+        const auto view = shareView(shareAttributes(networks));
+        const auto add = view ? buttonWith(*view, action) : nullptr;
+        return add ? add->y() : -1.0;
+    };
+    const double facebook
+        = addTop({network("facebook", 1, {})}, SocialShareMissionComponent::ACTION_FACEBOOK_ADD);
+    ASSERT_GT(facebook, 0);
+    EXPECT_DOUBLE_EQ(
+        addTop({network("instagram", 1, {})}, SocialShareMissionComponent::ACTION_INSTAGRAM_ADD), facebook);
+}
+
 TEST_F(SocialShareComponent, ThumbnailsReplaceTheirSquaresWashedUntilSharedAndAFailedOneKeepsItsSquare)
 {
     auto view = shareView(shareAttributes(kTwoNetworks));
