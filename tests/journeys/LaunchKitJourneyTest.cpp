@@ -216,7 +216,8 @@ protected:
     // Drags the body until the object stands clear of the screen's edges.
     void reveal(const platform::DisplayObject& item)
     {
-        const double x = TestScene::kWidth / 2.0;
+        // In the right gutter, where no control lies under the finger to take the drag as a tap.
+        const double x = TestScene::kWidth - 6.0;
         const double top = TestScene::kHeight * 0.2;
         const double bottom = TestScene::kHeight * 0.8;
         for (int i = 0; i < 40; ++i) {
@@ -225,6 +226,10 @@ protected:
                 return;
             const double by = std::clamp(at.center().y() - TestScene::kHeight / 2.0,
                 -TestScene::kHeight * 0.3, TestScene::kHeight * 0.3);
+            // A view taller than the band is as near as it gets once centred; a drag that
+            // short would land as a tap on whatever lies under the finger.
+            if (std::abs(by) < TestScene::kHeight * 0.05)
+                break;
             // Slowly, so that the body does not fly on once the finger lifts.
             scene().drag(QPointF(x, TestScene::kHeight / 2.0 + by / 2),
                 QPointF(x, TestScene::kHeight / 2.0 - by / 2), 40);

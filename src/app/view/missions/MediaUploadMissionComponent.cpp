@@ -28,6 +28,11 @@ QString placeholderName(int n)
     return QString::number(n) + QStringLiteral("_quad");
 }
 
+QString pendingName(int n)
+{
+    return QString::number(n) + QStringLiteral("_pending");
+}
+
 QString cellAction(int n)
 {
     return QString::number(n) + QStringLiteral("_image");
@@ -49,12 +54,15 @@ Ref<SpriteSequence> MediaUploadMissionComponent::create()
 {
     if (images_) {
         images_->removeChildren();
+        tiles_->removeChildren();
         deleteTexturePack();
     }
     ++buildNumber_;
     SpriteSheetHelper::Sequences art;
     if (auto add = drawAddCell())
         art.push_back(add);
+    if (auto pending = drawPending())
+        art.push_back(pending);
     const QStringList files = entries();
     const int shown = std::min<int>(int(files.size()), std::max(0, maxCells()));
     for (int n = 0; n < shown; ++n)
@@ -72,13 +80,20 @@ Ref<SpriteSequence> MediaUploadMissionComponent::create()
 
 Ref<SpriteSequence> MediaUploadMissionComponent::drawAddCell()
 {
-    auto clip = ArtLibrary::shared()->create(ADD_ART);
+    auto clip = ArtLibrary::shared()->create(addArt());
     if (!clip)
         return nullptr;
     auto drawn = overlay_art::draw(clip, getScaled(chrome::fontScale()), ADD_SEQUENCE, 1, 1, 2);
     cell_width_ = int(std::round(clip->width()));
     cell_height_ = int(std::round(clip->height()));
     return drawn;
+}
+
+Ref<SpriteSequence> MediaUploadMissionComponent::drawPending() const
+{
+    auto clip = ArtLibrary::shared()->create(pendingArt());
+    return clip ? overlay_art::draw(clip, getScaled(chrome::fontScale()), PENDING_SEQUENCE, 1, 1, 1)
+                : nullptr;
 }
 
 void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QString& sequence)
@@ -92,11 +107,14 @@ void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QS
             addChild(textpair);
         }
         const double top = numChildren() > 0 ? height() + spacing() : 0;
+        tiles_ = addChild(make<Container>());
+        tiles_->setY(top);
         images_ = addChild(make<Container>());
         images_->name = QStringLiteral("images");
         images_->setY(top);
     } else if (images_) {
         images_->removeChildren();
+        tiles_->removeChildren();
     }
     layOut();
     const bool answered = !entries().isEmpty();
@@ -139,6 +157,14 @@ void MediaUploadMissionComponent::layOut()
         } else {
             auto quad = make<Quad>(cell_width_, cell_height_, kPlaceholderColor);
             quad->name = placeholderName(n);
+            // The rounded tile of the pending art stands in for the quad's square.
+            const auto pending = getTexturePackBySequence(PENDING_SEQUENCE);
+            if (auto tile = pending ? pending->getImage(PENDING_SEQUENCE) : nullptr) {
+                quad->setAlpha(0);
+                tile->name = pendingName(n);
+                tile->setPosition(xpos_, ypos_);
+                tiles_->addChild(tile);
+            }
             placeCell(images_->addChild(quad));
         }
     }
@@ -200,6 +226,8 @@ void MediaUploadMissionComponent::pictureArrived(int build_number, int n, const 
     button->setPosition(placeholder->x(), placeholder->y());
     images_->addChildAt(button, images_->childIndex(placeholder.get()));
     images_->removeChild(placeholder);
+    if (const auto tile = tiles_->childByName(pendingName(n)))
+        tiles_->removeChild(tile);
     if (missionComplete())
         button->disable();
 }
@@ -247,6 +275,11 @@ Ref<OrvelButton> MediaUploadMissionComponent::cell(int n) const
 Ref<Quad> MediaUploadMissionComponent::placeholder(int n) const
 {
     return images_ ? std::dynamic_pointer_cast<Quad>(images_->childByName(placeholderName(n))) : nullptr;
+}
+
+Ref<DisplayObject> MediaUploadMissionComponent::pendingTile(int n) const
+{
+    return tiles_ ? tiles_->childByName(pendingName(n)) : nullptr;
 }
 
 void MediaUploadMissionComponent::disable()

@@ -1,5 +1,5 @@
 // What the photo and the video upload views share: the grid of equal cells under the text
-// pair (one per stored file, a grey placeholder until its picture arrives, then a button)
+// pair (one per stored file, a placeholder tile until its picture arrives, then a button)
 // followed by the add cell while places are free; its rebuild from the folder after each
 // change; the dimming layer while the camera or the gallery is open; and the lock of a
 // completed mission. A member of the family says how a cell gets its picture and what the
@@ -25,11 +25,12 @@ class Quad;
 class MediaUploadMissionComponent : public MissionComponent
 {
 public:
-    static inline const QString ADD_ART{QStringLiteral("mc_imageupload_block")};
     static inline const QString CELL_ART{QStringLiteral("mc_twoframe")};
     // The rounded tile a stored photo or video is cut to, as the add cell is drawn.
     static inline const QString CELL_MASK_ART{QStringLiteral("mc_imageupload_mask")};
     static inline const QString ADD_SEQUENCE{QStringLiteral("add_button")};
+    // What a placeholder shows until its picture arrives (and for good when none does).
+    static inline const QString PENDING_SEQUENCE{QStringLiteral("pending")};
     static constexpr quint32 kPlaceholderColor = 0xF0F0F0;
     static constexpr quint32 kPressedTint = 0x00B8DE;
     static constexpr double kPressedTintStrength = 0.25;
@@ -53,6 +54,8 @@ public:
     // The button of stored file n, or null while it is a placeholder.
     platform::Ref<OrvelButton> cell(int n) const;
     platform::Ref<platform::Quad> placeholder(int n) const;
+    // The tile drawn for placeholder n.
+    platform::Ref<platform::DisplayObject> pendingTile(int n) const;
     bool dimmed() const { return dimmed_; }
 
     // The two frames (rest, pressed) of a cell: the bitmap covering the cell, pressed tinted.
@@ -61,6 +64,9 @@ public:
 
 protected:
     virtual platform::Ref<MediaUploadComponentData> media() const = 0;
+    // The art of the add cell and of a stored file's tile while its picture is missing.
+    virtual QString addArt() const = 0;
+    virtual QString pendingArt() const = 0;
     virtual int maxCells() const = 0;
     // The stored files as the view addresses them, in folder order.
     virtual QStringList entries() const = 0;
@@ -83,6 +89,7 @@ protected:
 
 private:
     platform::Ref<SpriteSequence> drawAddCell();
+    platform::Ref<SpriteSequence> drawPending() const;
     void layOut();
     void placeCell(const platform::Ref<platform::DisplayObject>& cell);
     platform::Ref<OrvelButton> makeButton(
@@ -93,6 +100,8 @@ private:
     double rowWidth() const;
 
     platform::Ref<platform::Container> images_;
+    // Under the grid: the tiles that its transparent placeholders stand on.
+    platform::Ref<platform::Container> tiles_;
     double xpos_ = 0;
     double ypos_ = 0;
     int cell_width_ = 0;

@@ -10,6 +10,7 @@
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/missions/MissionViewParts.h"
+#include "app/view/missions/ShareBar.h"
 #include "framework/display/BuildArguments.h"
 #include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/OrvelButton.h"
@@ -83,9 +84,12 @@ Ref<SpriteSequence> ShareQuotaMissionComponent::drawBar(const QString& network, 
     auto clip = ArtLibrary::shared()->create(BAR_ART);
     if (!clip)
         return nullptr;
+    // No share yet leaves the track empty, rather than a sliver of fill.
     const auto fill = clip->find(QStringLiteral("bar"));
-    if (fill)
+    if (fill) {
         fill->setScaleX(std::min(1.0, double(shares) / target + kLeastFill));
+        fill->visible = shares > 0;
+    }
     if (const auto label = clip->text(QStringLiteral("label"))) {
         label->setText(Language::getField(CATEGORY, network));
         label->setWordWrap(false);
@@ -97,15 +101,9 @@ Ref<SpriteSequence> ShareQuotaMissionComponent::drawBar(const QString& network, 
                 {"VALUE", QString::number(std::min(target, shares))}, {"TARGET", QString::number(target)}}));
         count->setWordWrap(false);
         count->setAutoSize(AutoSize::Left);
-        if (fill) {
-            const QRectF filled = fill->bounds();
-            if (filled.width() < count->width() + kCountRoom) {
-                chrome::placeLeft(*count, filled.right() + kCountGap);
-                chrome::tint(*count, kCountOutsideColor);
-            } else {
-                chrome::placeLeft(*count, filled.right() - kCountGap - count->width());
-            }
-        }
+        if (fill)
+            share_bar::placeCount(
+                *fill, *count, kCountGap, fill->bounds().left() + kCountRoom - kCountGap, kCountOutsideColor);
     }
     clip->setScale(getScaled(chrome::fontScale()));
     return chrome::draw(clip, barSequence(network), 1, 1, {}, 0);

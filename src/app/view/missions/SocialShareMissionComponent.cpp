@@ -13,12 +13,14 @@
 #include "app/view/chrome/OverlayArt.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/missions/MissionViewParts.h"
+#include "app/view/missions/ShareBar.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/controllers/ui/DragControl.h"
 #include "framework/display/BuildArguments.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
+#include "framework/settings/Language.h"
 #include "framework/textures/TexturePack.h"
 #include "framework/utils/ImageLoader.h"
 #include "platform/art/ArtLibrary.h"
@@ -188,9 +190,7 @@ Ref<SpriteSequence> SocialShareMissionComponent::drawBar(
     if (!clip)
         return nullptr;
     const double scale = getScaled(chrome::fontScale());
-    // A target of 0 with shares is met; with none the ratio is no number and the bar stays empty.
-    const double ratio = target > 0 ? double(count) / target : (count > 0 ? 1.0 : 0.0);
-    const double progress = std::clamp(ratio, 0.0, 1.0);
+    const double progress = share_bar::progress(count, target);
     const quint32 tint = progress == 1 ? kFullColor : color;
     const auto circle = clip->find(QStringLiteral("circle"));
     const auto tally = clip->text(QStringLiteral("tally"));
@@ -201,16 +201,22 @@ Ref<SpriteSequence> SocialShareMissionComponent::drawBar(
             chrome::tint(*node, tint);
     if (track)
         track->setWidth(getScaled(kContentWidth) / scale - track->x());
-    if (fill && track) {
-        const double start = fill->width();
-        fill->setWidth(start + progress * (track->width() - kBarEndGap - start));
-    }
+    // The count reads against its target ("1 of 3"), clear of the round counter.
+    const double clear = circle ? circle->bounds().right() + kBarEndGap : 0;
     if (tally) {
-        tally->setText(QString::number(count));
+        tally->setText(target > 0
+                ? Language::getField(CLASS_NAME, QStringLiteral("tally"),
+                    QJsonObject{{"VALUE", QString::number(count)}, {"TARGET", QString::number(target)}})
+                : QString::number(count));
         tally->setWordWrap(false);
         tally->setAutoSize(AutoSize::Left);
-        if (fill)
-            chrome::placeLeft(*tally, fill->bounds().right() - tally->width() - kTallyGap);
+    }
+    if (fill && track) {
+        const double least = tally ? clear + tally->width() + kTallyGap - fill->x() : 0;
+        const double start = std::max(fill->width(), least);
+        fill->setWidth(start + progress * std::max(0.0, track->width() - kBarEndGap - start));
+        if (tally)
+            share_bar::placeCount(*fill, *tally, kTallyGap, clear, kOutsideTallyColor);
     }
     clip->setScale(scale);
     return chrome::draw(clip, sequence, 1, 1, {}, 0);
@@ -290,8 +296,9 @@ void SocialShareMissionComponent::constructDynamicContent()
                     addChild(divider);
                 }
     }
+    // The full spacing parts Instagram from Facebook's bar; alone, it starts at the half gap.
     if (instagram)
-        placeNetwork(networks()[1], spacing);
+        placeNetwork(networks()[1], facebook ? spacing : half);
     if (data_->combine_share_target) {
         const double y = bottom() + half;
         if (auto bar = addButton(kTotal, ACTION_TOTAL_REFRESH))

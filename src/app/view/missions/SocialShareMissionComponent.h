@@ -51,6 +51,7 @@ public:
     static constexpr quint32 kTotalColor = 0x00B8DC;
     static constexpr quint32 kDividerColor = 0xCCCCCC;
     static constexpr quint32 kTappedColor = 0xF47A44;
+    static constexpr quint32 kOutsideTallyColor = 0xFFFFFF;
     static constexpr double kWashStrength = 0.4;
     static constexpr int kOpenDelayFrames = 10;
     static constexpr int kRefreshStatusChanged = 2;

@@ -46,6 +46,8 @@ public:
 
 protected:
     platform::Ref<MediaUploadComponentData> media() const override;
+    QString addArt() const override { return QStringLiteral("mc_videoupload_block"); }
+    QString pendingArt() const override { return QStringLiteral("mc_videoupload_pending"); }
     int maxCells() const override;
     QStringList entries() const override;
     platform::Ref<SpriteSequence> startPicture(int n, const QString& entry) override;

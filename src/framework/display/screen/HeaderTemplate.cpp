@@ -182,6 +182,18 @@ Ref<SpriteSequence> HeaderTemplate::rasteriseHeading(
     field->setScale(fs);
     field->setX(band.x());
     field->setHtmlText(heading);
+    // A long heading (a project's name) is set a little smaller to stay on one line; one the
+    // smallest size cannot hold, or one broken on purpose, keeps its lines.
+    if (!heading.contains(QStringLiteral("<br"), Qt::CaseInsensitive))
+        for (double k = 1 - kHeadingShrinkStep; field->numLines() > 1 && k >= kHeadingLeastScale - 1e-9;
+             k -= kHeadingShrinkStep) {
+            field->setWidth(band.width() / (fs * k));
+            field->setScale(fs * k);
+            if (field->numLines() > 1 && k - kHeadingShrinkStep < kHeadingLeastScale - 1e-9) {
+                field->setWidth(band.width() / fs);
+                field->setScale(fs);
+            }
+        }
 
     const auto logo = alignmentOf(LOGO_BUTTON);
     if (!logo || *logo == 0)

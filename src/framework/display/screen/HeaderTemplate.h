@@ -29,6 +29,9 @@ public:
     static inline const QString LOGO_BUTTON{QStringLiteral("logo_button")};
     // How far a heading is widened at a time while its first word wraps.
     static constexpr double kHeadingWidenStep = 10;
+    // A heading that wraps is set smaller in these steps, down to this share of its size.
+    static constexpr double kHeadingShrinkStep = 0.05;
+    static constexpr double kHeadingLeastScale = 0.7;
 
     explicit HeaderTemplate(const QJsonObject& manifest_data = {});
 

@@ -11,30 +11,9 @@ using namespace media_test;
 
 namespace {
 
-// Stands in for the moment viewer: keeps what it was opened with.
-class MomentViewer : public OrvelUIOverlay
-{
-public:
-    static inline std::vector<BuildArguments> opened;
-    using OrvelUIOverlay::OrvelUIOverlay;
-    void build(const BuildArguments& args) override { opened.push_back(args); }
-};
-
 class GalleryComponent : public MediaViewsTest
 {
 protected:
-    void SetUp() override
-    {
-        MediaViewsTest::SetUp();
-        OverlayRegistry::add<MomentViewer>(QStringLiteral("test.MomentViewer"));
-        MomentViewer::opened.clear();
-    }
-    void TearDown() override
-    {
-        MomentViewer::opened.clear();
-        MediaViewsTest::TearDown();
-    }
-
     // Thumbnails as files below the storage directory; a missing one fails to load.
     QJsonArray pictures(int count, int missing = -1)
     {
@@ -153,7 +132,7 @@ TEST_F(GalleryComponent, ATapOpensOneViewerAtThatPictureAfterTenFramesEvenOnACom
 {
     for (const char* status : {"started", "completed"}) {
         SCOPED_TRACE(status);
-        MomentViewer::opened.clear();
+        StandInViewer::opened.clear();
         auto view = galleryView(pictures(4), status);
         ASSERT_TRUE(allThumbsShown(view, 4));
         view->enable();
@@ -162,10 +141,10 @@ TEST_F(GalleryComponent, ATapOpensOneViewerAtThatPictureAfterTenFramesEvenOnACom
         EXPECT_TRUE(view->thumbButton(0)->isDisabled()) << "the whole view waits for the viewer";
         EXPECT_EQ(view->thumbButton(2)->tint(), GalleryMissionComponent::kTappedTint);
         frames(8);
-        EXPECT_TRUE(MomentViewer::opened.empty());
+        EXPECT_TRUE(StandInViewer::opened.empty());
         frames(6);
-        ASSERT_EQ(MomentViewer::opened.size(), 1u);
-        const BuildArguments& args = MomentViewer::opened.front();
+        ASSERT_EQ(StandInViewer::opened.size(), 1u);
+        const BuildArguments& args = StandInViewer::opened.front();
         EXPECT_EQ(args.value<Ref<ProjectData>>(0), project);
         EXPECT_EQ(args.value<int>(1), 2);
         EXPECT_EQ(args.value<QString>(3), MomentOverlayContext::MISSION_GALLERY);

@@ -90,6 +90,15 @@ inline bool writeJpeg(const QString& path, const QImage& image)
     return file.open(QIODevice::WriteOnly) && file.write(platform::ImageCodec::encodeJpeg(image, 92)) > 0;
 }
 
+// Stands in for the moment viewer behind its key: keeps what it was opened with.
+class StandInViewer : public OrvelUIOverlay
+{
+public:
+    static inline std::vector<BuildArguments> opened;
+    using OrvelUIOverlay::OrvelUIOverlay;
+    void build(const BuildArguments& args) override { opened.push_back(args); }
+};
+
 class MediaViewsTest : public chrome_test::ChromeTest
 {
 protected:
@@ -124,6 +133,8 @@ protected:
         app->screen_dpi = stageDpi();
         TexturePack::context_controls_disposal = true;
         start(manifestWithViewer());
+        OverlayRegistry::add<StandInViewer>(QStringLiteral("test.MomentViewer"));
+        StandInViewer::opened.clear();
         OrvelSound::setPlayer([this](const QUrl& url, double, int) {
             sounds << url.fileName();
             return Ref<platform::SoundPlayback>();
@@ -135,6 +146,7 @@ protected:
     }
     void TearDown() override
     {
+        StandInViewer::opened.clear();
         body->removeFromParent();
         platform::flushDeferredDeletes();
         OrvelSound::setPlayer({});

@@ -20,14 +20,6 @@ using namespace media_test;
 
 namespace {
 
-class MomentViewer : public OrvelUIOverlay
-{
-public:
-    static inline std::vector<BuildArguments> opened;
-    using OrvelUIOverlay::OrvelUIOverlay;
-    void build(const BuildArguments& args) override { opened.push_back(args); }
-};
-
 // The view with the member's photo request in the test's hands.
 class ScriptedShareView : public SocialShareMissionComponent
 {
@@ -80,13 +72,10 @@ protected:
             = std::make_unique<app_test::RecordedFlow>(ServiceFlowMap::REFRESH_SOCIAL_SHARE_MISSION_DATA);
         reads = std::make_unique<app_test::RecordedFlow>(ServiceFlowMap::GET_MISSION);
         registerSocialComponentClasses();
-        OverlayRegistry::add<MomentViewer>(QStringLiteral("test.MomentViewer"));
-        MomentViewer::opened.clear();
         ImageSource::setCurrent(source);
     }
     void TearDown() override
     {
-        MomentViewer::opened.clear();
         MediaViewsTest::TearDown();
         ImageSource::setCurrent(nullptr);
         ServiceFlow::clearLibrary();
@@ -205,6 +194,21 @@ TEST_F(SocialShareComponent, EachNetworkShownHasItsAddButtonStripAndBarAndTheCom
     }
 }
 
+TEST_F(SocialShareComponent, ANetworkShownAloneStandsAsCloseUnderTheTextsWhicheverItIs)
+{
+    const auto addTop = [&](const QJsonArray& networks, const QString& action) {
+        body->removeChildren();
+        const auto view = shareView(shareAttributes(networks));
+        const auto add = view ? buttonWith(*view, action) : nullptr;
+        return add ? add->y() : -1.0;
+    };
+    const double facebook
+        = addTop({network("facebook", 1, {})}, SocialShareMissionComponent::ACTION_FACEBOOK_ADD);
+    ASSERT_GT(facebook, 0);
+    EXPECT_DOUBLE_EQ(
+        addTop({network("instagram", 1, {})}, SocialShareMissionComponent::ACTION_INSTAGRAM_ADD), facebook);
+}
+
 TEST_F(SocialShareComponent, ThumbnailsReplaceTheirSquaresWashedUntilSharedAndAFailedOneKeepsItsSquare)
 {
     auto view = shareView(shareAttributes(kTwoNetworks));
@@ -252,10 +256,10 @@ TEST_F(SocialShareComponent, ATapOpensTheViewerOnThatNetworksPicturesTenFramesLa
     EXPECT_EQ(squares[2]->tint(), SocialShareMissionComponent::kTappedColor);
     EXPECT_TRUE(squares[0]->isDisabled());
     frames(8);
-    EXPECT_TRUE(MomentViewer::opened.empty());
+    EXPECT_TRUE(StandInViewer::opened.empty());
     frames(6);
-    ASSERT_EQ(MomentViewer::opened.size(), 1u);
-    const BuildArguments& args = MomentViewer::opened.front();
+    ASSERT_EQ(StandInViewer::opened.size(), 1u);
+    const BuildArguments& args = StandInViewer::opened.front();
     EXPECT_EQ(args.value<Ref<ProjectData>>(0), project);
     EXPECT_EQ(args.value<int>(1), 2);
     EXPECT_EQ(args.value<QString>(3), MomentOverlayContext::MISSION_SOCIAL_SHARE);
@@ -269,7 +273,7 @@ TEST_F(SocialShareComponent, ATapOpensTheViewerOnThatNetworksPicturesTenFramesLa
     ASSERT_EQ(reads->pending(), 1);
     serverRereads(shareAttributes({network("facebook", 2, {picture(11, false, 1), picture(12, false, 1)}),
         network("instagram", 1, {picture(21, false, 1)})}));
-    EXPECT_EQ(MomentViewer::opened.size(), 1u);
+    EXPECT_EQ(StandInViewer::opened.size(), 1u);
     EXPECT_EQ(view->result(), QJsonValue(true)) << "both shares made: the targets are met";
     EXPECT_TRUE(view->validated());
 }
@@ -301,7 +305,7 @@ TEST_F(SocialShareComponent, OnlyAnAddThatUploadedOpensTheViewerOnTheNewPictureA
         EXPECT_EQ(reads->pending(), status == 2 ? 1 : 0) << "status 2 alone reads the mission again";
     }
     serverRereads(shareAttributes(kTwoNetworks));
-    EXPECT_TRUE(MomentViewer::opened.empty()) << "a cancelled add leaves no network to open on";
+    EXPECT_TRUE(StandInViewer::opened.empty()) << "a cancelled add leaves no network to open on";
 
     // An upload that fails.
     addInstagram();
@@ -315,7 +319,7 @@ TEST_F(SocialShareComponent, OnlyAnAddThatUploadedOpensTheViewerOnTheNewPictureA
     view->added(QStringLiteral("24"));
     reads->answer(false);
     frames(2);
-    EXPECT_TRUE(MomentViewer::opened.empty());
+    EXPECT_TRUE(StandInViewer::opened.empty());
     EXPECT_TRUE(view->new_image_focus().isEmpty());
 
     // One that uploads: the viewer opens on the new picture.
@@ -324,8 +328,8 @@ TEST_F(SocialShareComponent, OnlyAnAddThatUploadedOpensTheViewerOnTheNewPictureA
     ASSERT_EQ(reads->pending(), 1);
     serverRereads(
         shareAttributes({network("instagram", 1, {picture(21), picture(23, true), picture(22, true)})}));
-    ASSERT_EQ(MomentViewer::opened.size(), 1u);
-    const BuildArguments& args = MomentViewer::opened.front();
+    ASSERT_EQ(StandInViewer::opened.size(), 1u);
+    const BuildArguments& args = StandInViewer::opened.front();
     EXPECT_EQ(args.value<int>(1), 1);
     EXPECT_EQ(args.value<QList<Ref<SocialShareMissionImageData>>>(4).at(1)->id, 22);
     EXPECT_EQ(buttonsIn(*view->strip(SocialNetworkType::INSTAGRAM)).size(), 3u) << "the strip was rebuilt";
@@ -340,6 +344,7 @@ TEST_F(SocialShareComponent, LooksUnansweredAndAnswered)
         source->answer(thumbUrl(id), photo(QSize(300, 200), QColor::fromHsv(id * 9, 140, 220)));
     settle(3);
     shoot(QStringLiteral("mission_socialshare_open"));
+    EXPECT_TRUE(scene().shows(QStringLiteral("1 of 2"))) << "a count reads against its target";
 
     body->removeChildren();
     view = shareView(shareAttributes({network("facebook", 2, {picture(11, false, 1), picture(12, true, 1)}),

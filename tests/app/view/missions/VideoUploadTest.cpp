@@ -111,6 +111,11 @@ TEST_F(VideoUpload, ARecordedVideoIsMovedInUnderItsOwnNameAndShowsByItsThumbnail
     EXPECT_FALSE(QFile::exists(take)) << "the camera's copy is moved in, not left behind";
 
     ASSERT_TRUE(view->placeholder(0));
+    ASSERT_TRUE(view->pendingTile(0)) << "a waiting video shows its tile, not a bare box";
+    EXPECT_EQ(view->pendingTile(0)->x(), view->placeholder(0)->x());
+    EXPECT_EQ(view->pendingTile(0)->y(), view->placeholder(0)->y());
+    frames(2);
+    shoot(QStringLiteral("mission_video_upload_pending"));
     ASSERT_FALSE(device->mediaPlayer->thumbnails.isEmpty());
     const auto& asked = device->mediaPlayer->thumbnails.back();
     EXPECT_EQ(asked.path, record->getVideoPath(0).value_or(QString()));
@@ -118,6 +123,7 @@ TEST_F(VideoUpload, ARecordedVideoIsMovedInUnderItsOwnNameAndShowsByItsThumbnail
     answerThumbnail();
     EXPECT_TRUE(view->cell(0));
     EXPECT_FALSE(view->placeholder(0));
+    EXPECT_FALSE(view->pendingTile(0)) << "the tile goes with its placeholder";
     EXPECT_TRUE(view->validated());
     ASSERT_EQ(view->result().toArray().size(), 1);
     EXPECT_TRUE(view->result().toArray().at(0).toString().endsWith(QStringLiteral("/0/pour.avi")));

@@ -74,6 +74,18 @@ TEST_F(MomentViewer, ArrowsShowWhereThereIsAnotherPhoto)
     }
 }
 
+TEST_F(MomentViewer, ItsBackdropCoversWhatIsBehindIt)
+{
+    const auto v = open(0, QStringLiteral("momentsGallery"));
+    ASSERT_TRUE(v && v->dimQuad());
+    frames(12);
+    EXPECT_DOUBLE_EQ(v->dimQuad()->alpha(), 1) << "the dashboard does not show through";
+    const QRectF covered = v->dimQuad()->bounds(&scene().root());
+    EXPECT_LE(covered.top(), 0);
+    EXPECT_GE(covered.height(), testing_support::TestScene::kHeight);
+    closeWith(v);
+}
+
 TEST_F(MomentViewer, TheArrowsAndSwipesPageThroughThePhotos)
 {
     const auto v = open(0, QStringLiteral("momentsGallery"));

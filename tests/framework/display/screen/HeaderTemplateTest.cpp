@@ -169,6 +169,19 @@ TEST_F(Header, AFirstWordWiderThanTheBandWidensTheHeadingButALineBreakFirstDoesN
     EXPECT_GT(widthOf("INCOMPREHENSIBILITIES ABOUND"), band + 2 * HeaderTemplate::kHeadingWidenStep * 0.29);
 }
 
+TEST_F(Header, ALongHeadingIsSetSmallerToStayOnOneLine)
+{
+    const auto heightOf = [&](const char* heading) {
+        auto header = show(entry(QStringLiteral("test_header_big")), QString::fromLatin1(heading));
+        const double height = headingOf(*header)->height();
+        header->removeFromParent();
+        return height;
+    };
+    const double oneLine = heightOf("NEWS");
+    EXPECT_LT(heightOf("RUN THE CITY NOW"), oneLine * 1.2) << "one line, a little smaller";
+    EXPECT_GT(heightOf("MY<br>DAY OUT"), oneLine * 1.5) << "a break on purpose keeps its lines";
+}
+
 TEST_F(Header, ACentredItemBesideASideButtonIsPulledInAtBothEnds)
 {
     app->viewport_size = QSizeF(1242, 2208);
