@@ -86,6 +86,14 @@ void ImageLoader::clearFromCache(const QString& url)
         entry.dispose();
 }
 
+void ImageLoader::storeInCache(const QString& url, const QImage& bitmap)
+{
+    if (bitmap.isNull())
+        return;
+    clearFromCache(url);
+    cache().emplace_back(url, bitmap);
+}
+
 void ImageLoader::killCue(const QString& url)
 {
     auto& queue = loaders();

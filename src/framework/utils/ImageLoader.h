@@ -47,6 +47,9 @@ public:
     static QImage retrieveFromCache(const QString& url);
     // Every entry, or those of one address.
     static void clearFromCache(const QString& url = {});
+    // Keeps a picture under an address of the caller's choosing (a picture made from a
+    // loaded one), in place of any kept there; cleared with the rest.
+    static void storeInCache(const QString& url, const QImage& bitmap);
     // Cancels every queued load, or those whose address equals url exactly; each callback
     // runs with no bitmap.
     static void killCue(const QString& url = {});
