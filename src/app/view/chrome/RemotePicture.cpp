@@ -97,7 +97,7 @@ void RemotePicture::show(const QImage& bitmap)
         ? coverFit(bitmap, QSize(int(std::ceil(box_.width())), int(std::ceil(box_.height()))))
         : widthFit(bitmap, int(std::floor(box_.width())));
     if (!fitted.isNull() && cache_result)
-        ImageLoader::storeInCache(cacheKey(), fitted);
+        ImageLoader::storeInCache(cacheKey(), fitted, url_);
     showFitted(fitted);
 }
 

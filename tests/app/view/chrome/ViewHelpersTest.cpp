@@ -114,9 +114,10 @@ TEST_F(ViewHelpers, TheCacheKeepsThePictureAsItsBoxShowsItNotAsItCame)
     ASSERT_TRUE(source->answer(kPhoto, picture(1200, 900, Qt::red)));
     EXPECT_EQ(header->picture()->texture()->width(), 600);
 
-    // Clearing the cache drops what the boxes kept.
-    ImageLoader::clearFromCache();
+    // Clearing the address drops what every box kept of it.
+    ImageLoader::clearFromCache(kPhoto);
     EXPECT_FALSE(ImageLoader::existsInCache(card->cacheKey()));
+    EXPECT_FALSE(ImageLoader::existsInCache(header->cacheKey()));
 }
 
 TEST_F(ViewHelpers, APictureThatLeavesWhileLoadingIgnoresTheLateArrival)
