@@ -32,13 +32,14 @@ def video_upload(bench, megabytes):
 
 
 def make_video(path, megabytes):
-    """A playable video of about that size: a short clip, padded by a free box at its end."""
+    """A playable video of about that size: a short clip (MPEG-4 part 2, which the libav
+    plugins of tools/packages.txt encode), padded by a free box at its end."""
     if os.path.exists(path) and os.path.getsize(path) >= megabytes * 1024 * 1024:
         return
     clip = path + ".clip.mp4"
     subprocess.run(
         ["gst-launch-1.0", "-q", "videotestsrc", "num-buffers=90", "!", "video/x-raw,width=320,height=240",
-         "!", "x264enc", "!", "mp4mux", "!", "filesink", f"location={clip}"],
+         "!", "avenc_mpeg4", "!", "mp4mux", "!", "filesink", f"location={clip}"],
         check=True,
     )
     with open(clip, "rb") as f:

@@ -131,7 +131,11 @@ class Bench:
     def close_help_overlays(self, app, report, display):
         """One round through the screens, closing the help overlay each shows the first time
         (the server keeps that it was seen), so that later runs meet the screens alone."""
-        self.one_round(app, report, display, close_overlays=True)
+        try:
+            self.one_round(app, report, display, close_overlays=True)
+        except RuntimeError as e:
+            # The storage is signed in all the same; a row that needs every screen finds out.
+            print(f"  (the first round through the screens stopped: {e})", flush=True)
 
     def one_round(self, app, report, display, close_overlays=False):
         for tap, screen in ROUND:
@@ -153,7 +157,7 @@ class Bench:
                         continue
                 # A screen that opened may still load and move in: taps wait for it to rest.
                 time.sleep(0.3)
-                report.wait_quiet(quiet_ms=500, timeout=20, since_ns=since)
+                report.wait_quiet(quiet_ms=500 if screen else 800, timeout=20, since_ns=since)
                 if close_overlays and any("POST help/overlay" in line for _, line in app.lines_since(since)):
                     time.sleep(0.5)
                     report.wait_quiet(quiet_ms=800, timeout=20)

@@ -15,6 +15,8 @@ public:
 
     QString url;
     QImage bitmapdata;
+    // For a picture made from a loaded one, the address it was loaded from.
+    QString madeFrom;
 
     // An entry counts only while it holds pixels.
     bool present() const { return !bitmapdata.isNull(); }

@@ -75,7 +75,8 @@ void ImageLoader::clearFromCache(const QString& url)
     auto& entries = cache();
     std::vector<ImageCache> removed;
     for (auto it = entries.begin(); it != entries.end();) {
-        if (url.isEmpty() || sameKey(it->url, url)) {
+        if (url.isEmpty() || sameKey(it->url, url)
+            || (!it->madeFrom.isEmpty() && sameKey(it->madeFrom, url))) {
             removed.push_back(std::move(*it));
             it = entries.erase(it);
         } else {
@@ -84,6 +85,14 @@ void ImageLoader::clearFromCache(const QString& url)
     }
     for (auto& entry : removed)
         entry.dispose();
+}
+
+void ImageLoader::storeInCache(const QString& key, const QImage& bitmap, const QString& madeFrom)
+{
+    if (bitmap.isNull())
+        return;
+    clearFromCache(key);
+    cache().emplace_back(key, bitmap).madeFrom = madeFrom;
 }
 
 void ImageLoader::killCue(const QString& url)

@@ -45,8 +45,11 @@ public:
     static bool existsInCache(const QString& url);
     // A new copy of the cached picture; a null picture and a trace line on a miss.
     static QImage retrieveFromCache(const QString& url);
-    // Every entry, or those of one address.
+    // Every entry, or those of one address with the pictures made from it.
     static void clearFromCache(const QString& url = {});
+    // Keeps a picture made from the one loaded from madeFrom under a key of the caller's
+    // choosing, in place of any kept there; clearing madeFrom clears it too.
+    static void storeInCache(const QString& key, const QImage& bitmap, const QString& madeFrom);
     // Cancels every queued load, or those whose address equals url exactly; each callback
     // runs with no bitmap.
     static void killCue(const QString& url = {});

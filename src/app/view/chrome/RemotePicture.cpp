@@ -32,8 +32,8 @@ void RemotePicture::construct()
         state_ = State::Empty;
         return;
     }
-    // A cached picture shows at once, without a spinner.
-    if (ImageLoader::existsInCache(url_)) {
+    // A picture kept from before shows at once, without a spinner.
+    if (ImageLoader::existsInCache(cacheKey()) || ImageLoader::existsInCache(url_)) {
         startLoad();
         return;
     }
@@ -47,13 +47,30 @@ void RemotePicture::construct()
     BTween::callOnNextFrame(guarded(this, [this] { startLoad(); }));
 }
 
+QString RemotePicture::cacheKey() const
+{
+    return url_
+        + QStringLiteral("#%1x%2%3")
+              .arg(std::ceil(box_.width()))
+              .arg(std::ceil(box_.height()))
+              .arg(fit_ == Fit::Cover ? u'c' : u'w');
+}
+
 void RemotePicture::startLoad()
 {
     if (gone_ || loader_)
         return;
+    if (ImageLoader::existsInCache(cacheKey())) {
+        removeSpinner();
+        showFitted(ImageLoader::retrieveFromCache(cacheKey()));
+        if (onLoaded)
+            onLoaded(state_ == State::Shown);
+        return;
+    }
+    // What is kept is the picture as this box shows it, not the picture as it came: that
+    // is often many times larger than the box.
     loader_ = make<ImageLoader>();
-    loader_->load(
-        url_, guarded(this, [this](const Ref<ImageLoader>& loader) { delivered(loader); }), cache_result);
+    loader_->load(url_, guarded(this, [this](const Ref<ImageLoader>& loader) { delivered(loader); }), false);
 }
 
 void RemotePicture::delivered(const Ref<ImageLoader>& loader)
@@ -79,6 +96,13 @@ void RemotePicture::show(const QImage& bitmap)
     const QImage fitted = fit_ == Fit::Cover
         ? coverFit(bitmap, QSize(int(std::ceil(box_.width())), int(std::ceil(box_.height()))))
         : widthFit(bitmap, int(std::floor(box_.width())));
+    if (!fitted.isNull() && cache_result)
+        ImageLoader::storeInCache(cacheKey(), fitted, url_);
+    showFitted(fitted);
+}
+
+void RemotePicture::showFitted(const QImage& fitted)
+{
     if (fitted.isNull()) {
         state_ = State::Empty;
         return;

@@ -52,8 +52,8 @@ public:
 
     // Called once when the load ends: true when a picture is shown.
     platform::Callback<void(bool)> onLoaded;
-    // Whether the picture stays in the shared cache; set before the load starts (the frame
-    // after construction).
+    // Whether the picture, as this box shows it, stays in the shared cache; set before the
+    // load starts (the frame after construction).
     bool cache_result = true;
 
     // A copy of the bitmap scaled uniformly to cover size, centred and cropped to it.
@@ -62,6 +62,8 @@ public:
     static QImage widthFit(const QImage& bitmap, int width);
 
     const QString& url() const { return url_; }
+    // Where the shared cache keeps the picture as this box shows it.
+    QString cacheKey() const;
     State state() const { return state_; }
     const platform::Ref<platform::Image>& picture() const { return picture_; }
     const platform::Ref<DisplayItem>& spinner() const { return spinner_; }
@@ -74,6 +76,7 @@ private:
     void startLoad();
     void delivered(const platform::Ref<ImageLoader>& loader);
     void show(const QImage& bitmap);
+    void showFitted(const QImage& fitted);
     void removeSpinner();
 
     QString url_;

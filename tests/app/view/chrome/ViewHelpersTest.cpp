@@ -15,6 +15,7 @@
 #include "platform/art/Clip.h"
 #include "platform/art/TextField.h"
 #include "platform/media/ImageFetch.h"
+#include "platform/scene/Image.h"
 #include "platform/scene/TextBox.h"
 
 using namespace chrome_test;
@@ -90,6 +91,33 @@ TEST_F(ViewHelpers, ThePicturesSpinnerEndsWithTheLoadHoweverItEnds)
     auto again = make<RemotePicture>(kPhoto, QSizeF(100, 100));
     EXPECT_EQ(again->spinner(), nullptr);
     EXPECT_EQ(again->state(), RemotePicture::State::Shown);
+}
+
+TEST_F(ViewHelpers, TheCacheKeepsThePictureAsItsBoxShowsItNotAsItCame)
+{
+    ImageLoader::clearFromCache();
+    auto card = make<RemotePicture>(kPhoto, QSizeF(200, 100));
+    scene().root().addChild(card);
+    frames(3);
+    source->answer(kPhoto, picture(1200, 900, Qt::red));
+    ASSERT_EQ(card->state(), RemotePicture::State::Shown);
+    EXPECT_FALSE(ImageLoader::existsInCache(kPhoto)) << "the large original is not kept";
+    EXPECT_EQ(ImageLoader::retrieveFromCache(card->cacheKey()).size(), QSize(200, 100));
+
+    // The same box shows it again at once; another box loads it anew and fits it to itself.
+    auto again = make<RemotePicture>(kPhoto, QSizeF(200, 100));
+    EXPECT_EQ(again->state(), RemotePicture::State::Shown);
+    auto header = make<RemotePicture>(kPhoto, QSizeF(600, 300));
+    scene().root().addChild(header);
+    EXPECT_EQ(header->state(), RemotePicture::State::Loading);
+    frames(3);
+    ASSERT_TRUE(source->answer(kPhoto, picture(1200, 900, Qt::red)));
+    EXPECT_EQ(header->picture()->texture()->width(), 600);
+
+    // Clearing the address drops what every box kept of it.
+    ImageLoader::clearFromCache(kPhoto);
+    EXPECT_FALSE(ImageLoader::existsInCache(card->cacheKey()));
+    EXPECT_FALSE(ImageLoader::existsInCache(header->cacheKey()));
 }
 
 TEST_F(ViewHelpers, APictureThatLeavesWhileLoadingIgnoresTheLateArrival)

@@ -176,11 +176,12 @@ TEST_F(Tours, ASlideShowsOnlyWhatItHasAndAPicturePushesTheTextBelowItDown)
         << "scaled to the width, not cut";
     EXPECT_NEAR(page->blocks()[1]->bounds(page.get()).top() - textTop,
         page->picture()->height() - scaled(OnboardingOverlay::kPictureHeight), 1);
-    EXPECT_TRUE(ImageLoader::existsInCache(kPicture));
+    const QString kept = page->picture()->cacheKey();
+    EXPECT_TRUE(ImageLoader::existsInCache(kept));
     scene().saveScreenshot(QStringLiteral("onboarding_overlay_picture"));
 
     overlay->buttonHandler();
-    EXPECT_FALSE(ImageLoader::existsInCache(kPicture)) << "closing clears the slides' pictures";
+    EXPECT_FALSE(ImageLoader::existsInCache(kept)) << "closing clears the slides' pictures";
     frames(60);
 }
 
