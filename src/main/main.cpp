@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -39,18 +40,19 @@ void onTerminate(int)
 
 // SIGTERM and SIGINT end the run like closing the window does, so that a terminated run
 // still exits cleanly (and with 0).
-void quitOnTerminate(QGuiApplication& app)
+std::unique_ptr<QSocketNotifier> quitOnTerminate(QGuiApplication& app)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [&app] {
+        return nullptr;
+    auto notifier = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier.get(), &QSocketNotifier::activated, &app, [&app] {
         char byte = 0;
         [[maybe_unused]] const auto got = ::read(signalPipe[0], &byte, 1);
         app.quit();
     });
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGINT, onTerminate);
+    return notifier;
 }
 
 int report(const LaunchOptions& options)
@@ -118,7 +120,7 @@ int main(int argc, char** argv)
     if (!options.link.isEmpty())
         AppLifecycle::instance().invoke({options.link}, QStringLiteral("launch"));
 
-    quitOnTerminate(app);
+    const auto terminateNotifier = quitOnTerminate(app);
     Clock::instance().startRealTime();
     window.show();
     const int code = QGuiApplication::exec();

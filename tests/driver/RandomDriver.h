@@ -8,12 +8,17 @@
 //
 // A finding prints the seed, the options and the last actions, so that the run can be
 // started again from the same seed.
+//
+// RandomDriver.cpp holds the run's frame and its pacing, DriverActions.cpp the member's
+// actions, DriverChecks.cpp the check with the server well, DriverLinks.cpp the links sent.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <random>
+#include <set>
 
 #include "AppJourney.h"
 
@@ -58,7 +63,12 @@ private:
     void report(const QString& finding);
     // A few frames with the network answered in between, as a member's pause.
     void pause(int frames);
+    // Between two frames: the server's moment to answer (see RandomDriver.cpp).
+    void breathe();
+    // Drawn frames, each with the server's moment, until done() holds; false on time-out.
+    bool await(const std::function<bool()>& done, int boundFrames);
 
+    // --- the actions ---
     void tapPoint();
     void tapText();
     void tapTouchable();
@@ -69,16 +79,35 @@ private:
     void suspend();
     void pressBack();
 
+    // --- the check ---
     // Frames until nothing moves, loads or waits for an answer (dialogs are answered);
     // the reason when that does not come.
     QString quiet();
+    // Covers the member opened, closed as they would; the reason when one stays.
+    QString closeOverlays();
+    // Signed out: the sign-in; signed in: the project list by a link.
+    QString reachTheApp();
+    // Pictures shown come or give up; the reason when a spinner stays.
+    QString picturesSettle();
     // The sign-in with the demo member, from wherever the entry screens are.
     bool signIn();
     bool signedIn() const;
+    // The screen the app lands on after a sign-in: the project list, or the dashboard for a
+    // member in no project.
+    bool landed() const;
+    // What the member changed of their sign-in (their address, their password) and the
+    // server took.
+    void followTheMember();
 
     std::mt19937 rng_;
     bool linkSent_ = false;
     std::deque<QString> trail_;
+
+    // The demo member's sign-in as it stands, and the sessions that are theirs.
+    QString email_;
+    QString password_;
+    std::set<QString> memberTokens_;
+    size_t requestsRead_ = 0;
 };
 
 } // namespace driver

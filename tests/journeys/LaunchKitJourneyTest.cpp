@@ -591,6 +591,7 @@ TEST_F(LaunchKitJourney, AnswersAndFilesGivenBeforeTheAppIsKilledAreThereAfterIt
     readyDevice();
     openMission();
     ASSERT_FALSE(HasFatalFailure());
+    shootEveryView(QStringLiteral("open"));
     answerScan();
     answerRating();
     answerDistance();

@@ -1,5 +1,7 @@
 #include "AccountJourney.h"
 
+#include <QJsonDocument>
+
 #include "app/controllers/AppReach.h"
 #include "app/net/ServiceFlowMap.h"
 #include "app/screens/ChangePasswordScreen.h"

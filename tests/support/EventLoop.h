@@ -17,6 +17,8 @@ inline void ensureApplication()
     static int argc = 1;
     static char name[] = "quillory-test";
     static char* argv[] = {name, nullptr};
+    // Never freed: destroyed among the statics at exit, it would outlive what it needs.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
 }

@@ -1,6 +1,7 @@
 #include "app/controllers/ProjectController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/controllers/PresetController.h"
 #include "framework/utils/DateUtils.h"
@@ -9,7 +10,7 @@
 using namespace platform;
 
 ProjectController::ProjectController(Ref<PresetController> presets)
-    : presets_(presets)
+    : presets_(std::move(presets))
 { }
 
 void ProjectController::importFromAPI(const QJsonObject& source)
@@ -19,7 +20,7 @@ void ProjectController::importFromAPI(const QJsonObject& source)
     for (auto group = source.begin(); group != source.end(); ++group) {
         if (!group.value().isArray())
             continue;
-        for (const QJsonValue& entry : group.value().toArray()) {
+        for (const QJsonValue entry : group.value().toArray()) {
             const QJsonObject project = loose::object(entry);
             Ref<ProjectData> record = getProjectById(loose::text(project.value(QStringLiteral("id"))));
             if (!record) {
@@ -109,7 +110,7 @@ void ProjectController::reset()
 bool ProjectController::importAllProjectPoints(const QJsonArray& points)
 {
     bool changed = false;
-    for (const QJsonValue& entry : points) {
+    for (const QJsonValue entry : points) {
         const QJsonObject element = loose::object(entry);
         const auto project = getProjectById(loose::text(element.value(QStringLiteral("project_id"))));
         if (!project)

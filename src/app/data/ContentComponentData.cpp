@@ -92,7 +92,7 @@ void GalleryMissionComponentData::importFields(const QJsonObject& attributes, co
 void GalleryMissionComponentData::importImagesFromArray(const QJsonArray& arr)
 {
     images.clear();
-    for (const QJsonValue& entry : arr) {
+    for (const QJsonValue entry : arr) {
         const QJsonObject picture = loose::object(entry);
         auto image = make<GalleryMissionComponentImageData>();
         image->image = loose::text(picture.value(QStringLiteral("image")));

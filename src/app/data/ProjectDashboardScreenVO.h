@@ -4,6 +4,7 @@
 // heard on it.
 #pragma once
 
+#include <QJsonObject>
 #include <QString>
 #include <vector>
 
@@ -34,6 +35,14 @@ public:
     platform::Action refreshGallery;
     // A moment just added, to be opened as soon as the bar has fresh data.
     QString inspect_id;
+
+    // The project a dashboard piece shows: its dashboard's, else the "project_id" of its values.
+    static QString projectIdOf(const QJsonObject& values, const platform::Ref<ValueObject>& value_object)
+    {
+        if (const auto vo = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object))
+            return vo->project_id;
+        return values.value(QStringLiteral("project_id")).toString();
+    }
 };
 
 inline const platform::FieldTable<ProjectDashboardScreenVO> ProjectDashboardScreenVO::fields{

@@ -64,7 +64,7 @@ void ProjectData::importFromObject(const QJsonObject& source, const QString& sta
     mergeMissions(loose::array(source.value(QStringLiteral("missions"))));
 
     feed.clear();
-    for (const QJsonValue& entry : loose::array(source.value(QStringLiteral("feed")))) {
+    for (const QJsonValue entry : loose::array(source.value(QStringLiteral("feed")))) {
         auto item = make<ProjectFeedData>();
         item->importFromObject(loose::object(entry));
         item->project = weakSelf<ProjectData>();
@@ -123,11 +123,11 @@ void ProjectData::mergeMissions(const QJsonArray& list)
 {
     if (!missions) {
         missions.emplace();
-        for (const QJsonValue& entry : list)
+        for (const QJsonValue entry : list)
             addMission(loose::object(entry));
         return;
     }
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue entry : list) {
         const QJsonObject source = loose::object(entry);
         if (const auto known = getMissionByID(key(source, "id")))
             known->importFromObject(source, true);
@@ -145,7 +145,7 @@ namespace {
 QList<Ref<ProjectMomentData>> momentsOf(const QJsonArray& list)
 {
     QList<Ref<ProjectMomentData>> out;
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue entry : list) {
         auto moment = make<ProjectMomentData>();
         moment->importFromObject(loose::object(entry));
         out.append(moment);
@@ -160,7 +160,7 @@ void ProjectData::importMoments(const QJsonArray& list)
     if (!moments_bar)
         return;
     // The bar shows the same moments: keep its records in step with the full list.
-    for (const QJsonValue& entry : list) {
+    for (const QJsonValue entry : list) {
         const QJsonObject source = loose::object(entry);
         const QString moment_id = key(source, "id");
         for (const auto& shown : *moments_bar)

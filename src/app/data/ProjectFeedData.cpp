@@ -22,7 +22,7 @@ void ProjectFeedData::importFromObject(const QJsonObject& obj)
     copy = loose::text(obj.value(QStringLiteral("copy")));
 
     QStringList urls;
-    for (const QJsonValue& url : loose::array(obj.value(QStringLiteral("image_urls")))) {
+    for (const QJsonValue url : loose::array(obj.value(QStringLiteral("image_urls")))) {
         const QString address = loose::text(url);
         if (!address.isEmpty())
             urls << address;

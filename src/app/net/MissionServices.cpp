@@ -101,7 +101,7 @@ void GetMissionService::onComplete(const Ref<RemoteServiceCall>& call)
         bool ok = false;
         const qint64 wanted = mission_->id.toLongLong(&ok);
         const QJsonArray list = call->response_data().toObject().value(kData).toArray();
-        for (const QJsonValue& entry : list) {
+        for (const QJsonValue entry : list) {
             const QJsonObject source = entry.toObject();
             const auto id = loose::maybeNumber(source.value(QStringLiteral("id")));
             const bool same = ok ? (id && *id == double(wanted))

@@ -47,7 +47,7 @@ auto real(double Member::*field)
 void writeProgress(Member& m, const QJsonValue& v)
 {
     m.profile_progress.clear();
-    for (const QJsonValue& item : loose::array(v))
+    for (const QJsonValue item : loose::array(v))
         m.profile_progress << loose::number(item);
 }
 

@@ -94,6 +94,9 @@ bool ContactService::callService()
 
 void ContactService::onComplete(const Ref<RemoteServiceCall>& call)
 {
+    // Past AppService's step, which would go on at once: the server's thanks are shown first,
+    // and the run goes on when they are dismissed.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     BaseService::onComplete(call);
     if (!call->success()) {
         onFailure(call);

@@ -105,7 +105,7 @@ std::optional<QStringList> textList(const BuildArguments& values, std::size_t in
     else
         return std::nullopt;
     QStringList ids;
-    for (const QJsonValue& item : list)
+    for (const QJsonValue item : list)
         ids << platform::loose::text(item);
     return ids;
 }

@@ -30,7 +30,7 @@ QString AccountFormModel::text(const QString& id) const
 void AccountFormModel::populateModel()
 {
     OrvelScreenModel::populateModel();
-    for (const QJsonValue& item : getPreset(QStringLiteral("fields")).toArray()) {
+    for (const QJsonValue item : getPreset(QStringLiteral("fields")).toArray()) {
         const QJsonObject field = item.toObject();
         fields.push_back({platform::loose::int32(field.value(QStringLiteral("type"))),
             text(field.value(QStringLiteral("language_id")).toString())});
@@ -49,7 +49,7 @@ void AccountFormModel::populateModel()
 std::vector<AccountFormModel::Button> AccountFormModel::readButtons(const QString& preset) const
 {
     std::vector<Button> buttons;
-    for (const QJsonValue& item : getPreset(preset).toArray()) {
+    for (const QJsonValue item : getPreset(preset).toArray()) {
         const QJsonObject button = item.toObject();
         const QJsonValue asset = button.value(QStringLiteral("asset"));
         buttons.push_back({platform::loose::int32(button.value(QStringLiteral("button_id"))),

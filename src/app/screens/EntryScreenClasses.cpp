@@ -3,10 +3,10 @@
 #include "app/screens/SplashScreen.h"
 #include "app/screens/WelcomeScreen.h"
 #include "app/screens/WhyJoinScreen.h"
-#include "app/view/VideoComponent.h"
-#include "app/view/WelcomeAnimation.h"
-#include "app/view/WelcomeScreenFooter.h"
-#include "app/view/WhyJoinCarousel.h"
+#include "app/view/entry/VideoComponent.h"
+#include "app/view/entry/WelcomeAnimation.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
+#include "app/view/entry/WhyJoinCarousel.h"
 
 void registerEntryScreenClasses()
 {

@@ -5,7 +5,7 @@
 
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/screens/EntryScreenSupport.h"
-#include "app/view/WelcomeAnimation.h"
+#include "app/view/entry/WelcomeAnimation.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/GetScaledAxis.h"

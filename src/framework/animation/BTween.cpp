@@ -88,6 +88,15 @@ void BTween::animate(const QString& property, double targetValue)
     entries_.push_back({property, current, targetValue});
 }
 
+void BTween::animateFromTo(const QString& property, double startValue, double endValue, bool applyNow)
+{
+    const double old = read(property);
+    write(property, startValue);
+    animate(property, endValue);
+    if (!applyNow)
+        write(property, old);
+}
+
 void BTween::moveTo(double x, double y)
 {
     animate(QStringLiteral("x"), x);
@@ -96,15 +105,8 @@ void BTween::moveTo(double x, double y)
 
 void BTween::moveFromTo(double fromX, double fromY, double destX, double destY, bool applyNow)
 {
-    const QString x = QStringLiteral("x"), y = QStringLiteral("y");
-    const double oldX = read(x), oldY = read(y);
-    write(x, fromX);
-    write(y, fromY);
-    moveTo(destX, destY);
-    if (!applyNow) {
-        write(x, oldX);
-        write(y, oldY);
-    }
+    animateFromTo(QStringLiteral("x"), fromX, destX, applyNow);
+    animateFromTo(QStringLiteral("y"), fromY, destY, applyNow);
 }
 
 void BTween::moveFrom(double fromX, double fromY, bool applyNow)
@@ -120,15 +122,8 @@ void BTween::scaleTo(double scale)
 
 void BTween::scaleFromTo(double startScale, double endScale, bool applyNow)
 {
-    const QString sx = QStringLiteral("scaleX"), sy = QStringLiteral("scaleY");
-    const double oldX = read(sx), oldY = read(sy);
-    write(sx, startScale);
-    write(sy, startScale);
-    scaleTo(endScale);
-    if (!applyNow) {
-        write(sx, oldX);
-        write(sy, oldY);
-    }
+    animateFromTo(QStringLiteral("scaleX"), startScale, endScale, applyNow);
+    animateFromTo(QStringLiteral("scaleY"), startScale, endScale, applyNow);
 }
 
 void BTween::scaleFrom(double startScale, bool applyNow)
@@ -143,12 +138,7 @@ void BTween::rotateTo(double value)
 
 void BTween::rotateFromTo(double startValue, double endValue, bool applyNow)
 {
-    const QString r = QStringLiteral("rotation");
-    const double old = read(r);
-    write(r, startValue);
-    rotateTo(endValue);
-    if (!applyNow)
-        write(r, old);
+    animateFromTo(QStringLiteral("rotation"), startValue, endValue, applyNow);
 }
 
 void BTween::rotateFrom(double startValue, bool applyNow)
@@ -163,12 +153,7 @@ void BTween::fadeTo(double alpha)
 
 void BTween::fadeFromTo(double startValue, double endValue, bool applyNow)
 {
-    const QString a = QStringLiteral("alpha");
-    const double old = read(a);
-    write(a, startValue);
-    fadeTo(endValue);
-    if (!applyNow)
-        write(a, old);
+    animateFromTo(QStringLiteral("alpha"), startValue, endValue, applyNow);
 }
 
 void BTween::fadeFrom(double startAlpha, bool applyNow)

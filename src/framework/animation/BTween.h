@@ -158,6 +158,9 @@ private:
     double ease(double ratio);
     double read(const QString& property) const;
     void write(const QString& property, double value);
+    // The property set to startValue and recorded to endValue; without applyNow its old
+    // value is put back until the tween runs.
+    void animateFromTo(const QString& property, double startValue, double endValue, bool applyNow);
     static platform::Ref<BTween> deferred(int frames, TweenCallback fn, const QVariantList& fnArgs);
 
     platform::Weak<platform::Object> target_;

@@ -205,7 +205,7 @@ Ref<OrvelScreen> ScreenManager::addScreenByName(
     return addScreenByPayload(getFactoryPayload(*entry->id, valueObject), shown);
 }
 
-Ref<OrvelScreen> ScreenManager::addLastScreen(Transitions transitions, Ref<ValueObject> valueObject)
+Ref<OrvelScreen> ScreenManager::addLastScreen(Transitions transitions, const Ref<ValueObject>& valueObject)
 {
     if (deferWhileNavigating(
             guarded(this, [this, transitions, valueObject] { addLastScreen(transitions, valueObject); })))
@@ -219,7 +219,7 @@ Ref<OrvelScreen> ScreenManager::addLastScreen(Transitions transitions, Ref<Value
     return addScreenByPayload(getFactoryPayload(previous.id, previous.valueObject), shown);
 }
 
-void ScreenManager::reloadCurrentScreen(Ref<ValueObject> vo)
+void ScreenManager::reloadCurrentScreen(const Ref<ValueObject>& vo)
 {
     if (deferWhileNavigating(guarded(this, [this, vo] { reloadCurrentScreen(vo); })))
         return;
@@ -299,7 +299,7 @@ Ref<OrvelScreen> ScreenManager::addScreenByPayload(
             kPrefix + QStringLiteral("Error loading screen - Please check the manifest declaration"));
         return nullptr;
     }
-    const Ref<OrvelScreen> view = payload->view;
+    Ref<OrvelScreen> view = payload->view;
     if (Engine::exists())
         Engine::instance().stage().setTouchable(false);
     navigating_ = true;

@@ -60,8 +60,8 @@ public:
         std::optional<OrvelFactoryPayload> payload, Transitions transitions = std::nullopt);
     // Back; null with fewer than two history entries.
     platform::Ref<OrvelScreen> addLastScreen(
-        Transitions transitions = std::nullopt, platform::Ref<ValueObject> valueObject = {});
-    void reloadCurrentScreen(platform::Ref<ValueObject> vo = {});
+        Transitions transitions = std::nullopt, const platform::Ref<ValueObject>& valueObject = {});
+    void reloadCurrentScreen(const platform::Ref<ValueObject>& vo = {});
     // Pushes an entry that the next Back leads to.
     void setLastScreen(const QString& screen_name, platform::Ref<ValueObject> value_object = {});
     void clearScreenHistory();

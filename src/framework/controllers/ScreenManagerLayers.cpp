@@ -168,7 +168,7 @@ Ref<OrvelBackground> ScreenManager::showBackground(int id, bool matchTaskbar)
             background_->removeChild(*it);
         }
     }
-    const auto current = current_background();
+    auto current = current_background();
     if (!current || current->id() != id) {
         auto fresh = make<OrvelBackground>(id, matchTaskbar);
         background_->addChildAt(fresh, 0);
@@ -185,7 +185,7 @@ Ref<OrvelBackground> ScreenManager::current_background() const
         return nullptr;
     // A background on its way out no longer counts, though it still shows.
     for (const auto& child : background_->children())
-        if (const auto shown = std::dynamic_pointer_cast<OrvelBackground>(child); shown && !shown->leaving())
+        if (auto shown = std::dynamic_pointer_cast<OrvelBackground>(child); shown && !shown->leaving())
             return shown;
     return nullptr;
 }

@@ -15,6 +15,9 @@
 
 class LoadedSound;
 
+// QDomDocument has no move constructor, so moving the variant copies it inside the library's
+// try and rethrow; that copy only shares the data and cannot throw.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 class AssetContent
 {
 public:

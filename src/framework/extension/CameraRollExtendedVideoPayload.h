@@ -10,8 +10,8 @@
 class CameraRollExtendedVideoPayload : public platform::Object
 {
 public:
-    CameraRollExtendedVideoPayload(QFileInfo file, QString url)
-        : file(std::move(file))
+    CameraRollExtendedVideoPayload(const QFileInfo& file, QString url)
+        : file(file)
         , url(std::move(url))
     { }
 

@@ -20,7 +20,7 @@ OrvelSound::Player& player()
 // Relative paths name files of the app package.
 QUrl packageUrl(const QString& path)
 {
-    const QUrl url(path);
+    QUrl url(path);
     if (!url.scheme().isEmpty())
         return url;
     QString inPackage = path.startsWith(u":/") ? path.mid(1) : path;

@@ -71,7 +71,7 @@ bool secretKey(const QString& key)
 }
 
 // An address with a query or fragment may carry a token in it.
-QString scrubAddresses(QString text)
+QString scrubAddresses(const QString& text)
 {
     static const QRegularExpression address(
         QStringLiteral(R"(\b[a-zA-Z][a-zA-Z0-9+.-]*://[^\s"'<>]*[?#][^\s"'<>]*)"));

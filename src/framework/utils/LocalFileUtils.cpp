@@ -1,5 +1,6 @@
 #include "framework/utils/LocalFileUtils.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QVariantMap>
 
@@ -86,6 +87,17 @@ std::optional<FileEntry> LocalFileUtils::entry(const QString& path)
     e.url = QUrl::fromLocalFile(*native);
     e.isDirectory = storage().isFolder(path);
     return e;
+}
+
+QString LocalFileUtils::storagePath(const QString& stored)
+{
+    const QUrl url(stored);
+    const QString native = QDir::fromNativeSeparators(url.isLocalFile() ? url.toLocalFile() : stored);
+    if (!QDir::isAbsolutePath(native))
+        return storage().nativePath(native) ? native : QString();
+    // Only the part below the storage directory names the file, whatever words the
+    // directory's own path holds.
+    return storage().relativePath(native).value_or(QString());
 }
 
 QString LocalFileUtils::loadString(const QString& filename)

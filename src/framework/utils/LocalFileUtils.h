@@ -74,6 +74,9 @@ public:
     static qint64 getFreeSpace();
 
     static std::optional<FileEntry> entry(const QString& path);
+    // The path below the storage directory, as the calls here take it, of a file given by its
+    // file URL, its native path or that relative path itself; empty for one outside it.
+    static QString storagePath(const QString& stored);
 
     // Image work on a background worker. Each call keeps its own callback and file, so
     // answers never cross even when a second call comes before the first answer.

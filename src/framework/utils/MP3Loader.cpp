@@ -9,7 +9,7 @@ namespace {
 // Relative paths name files of the app package.
 QUrl playableUrl(const QString& address)
 {
-    const QUrl url(address);
+    QUrl url(address);
     if (!url.scheme().isEmpty())
         return url;
     QString path = address.startsWith(u":/") ? address.mid(1) : address;

@@ -4,9 +4,9 @@
 #include <QMetaObject>
 #include <QThreadPool>
 
-void WorkerManager::addCommand(const QString& name, Command command)
+void WorkerManager::addCommand(const QString& name, const Command& command)
 {
-    commands_.insert(name, std::move(command));
+    commands_.insert(name, command);
 }
 
 bool WorkerManager::send(const QString& command, const QVariant& data, Answer answer)

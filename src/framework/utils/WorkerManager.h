@@ -18,7 +18,7 @@ public:
     using Answer = platform::Callback<void(const QVariant& result)>;
 
     // Commands run on a pool thread, so they touch nothing but their data.
-    void addCommand(const QString& name, Command command);
+    void addCommand(const QString& name, const Command& command);
 
     void start() { running_ = true; }
     void stop() { running_ = false; }

@@ -35,8 +35,7 @@ void ArtContainer::addChildAt(Ref<ArtNode> child, int index)
     for (const ArtNode* at = this; at; at = at->parent().get())
         if (at == child.get())
             return;
-    // Keep the node alive while it leaves its old parent.
-    Ref<ArtNode> keep = child;
+    // The parameter keeps the node alive while it leaves its old parent.
     if (auto old = child->parent()) {
         const int oldIndex = old->childIndex(child.get());
         if (old.get() == this && oldIndex < index)
@@ -44,9 +43,10 @@ void ArtContainer::addChildAt(Ref<ArtNode> child, int index)
         old->removeChildAt(oldIndex);
     }
     index = std::clamp(index, 0, numChildren());
-    children_.insert(children_.begin() + index, keep);
-    keep->parent_ = weakSelf<ArtContainer>();
-    keep->applyFrame(enclosingFrame());
+    ArtNode* added = child.get();
+    children_.insert(children_.begin() + index, std::move(child));
+    added->parent_ = weakSelf<ArtContainer>();
+    added->applyFrame(enclosingFrame());
 }
 
 void ArtContainer::removeChild(const ArtNode* child)

@@ -80,7 +80,7 @@ void ArtNode::setTint(QColor color, double strength)
     colorTransform = ColorTransform::tint(color, strength);
 }
 
-void ArtNode::setMask(Ref<ArtNode> mask)
+void ArtNode::setMask(const Ref<ArtNode>& mask)
 {
     if (mask.get() == this)
         return;
@@ -122,13 +122,6 @@ QRectF ArtNode::bounds(const ArtNode* space) const
     if (!space)
         return matrix_.mapRect(local);
     return (concatenatedMatrix() * space->concatenatedMatrix().inverted()).mapRect(local);
-}
-
-QPointF ArtNode::mapTo(const ArtNode* space, QPointF local) const
-{
-    if (!space)
-        return matrix_.map(local);
-    return (concatenatedMatrix() * space->concatenatedMatrix().inverted()).map(local);
 }
 
 void ArtNode::setWidth(double w)

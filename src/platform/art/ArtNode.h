@@ -58,7 +58,7 @@ public:
     // tree is placed where it stands there and is not drawn itself; a mask with no parent
     // lies in this node's own coordinates. A mask in the tree is held by the tree, one
     // without a parent by this node.
-    void setMask(Ref<ArtNode> mask);
+    void setMask(const Ref<ArtNode>& mask);
     Ref<ArtNode> mask() const { return mask_.lock(); }
     bool isMask() const { return maskUsers_ > 0; }
 
@@ -74,7 +74,6 @@ public:
     QRectF bounds(const ArtNode* space = nullptr) const;
     // Local coordinates to the coordinates outside the topmost ancestor.
     QTransform concatenatedMatrix() const;
-    QPointF mapTo(const ArtNode* space, QPointF local) const;
 
     double width() const { return bounds().width(); }
     double height() const { return bounds().height(); }

@@ -50,6 +50,8 @@ template <class F> struct Guarded
     F fn;
     bool hasOwner = true;
 };
+// Spelled out for compilers without aggregate deduction (clang before 17).
+template <class F> Guarded(Guard, F, bool) -> Guarded<F>;
 
 // The function runs only while owner lives. owner may be `this` inside a constructor.
 template <class F> Guarded<std::decay_t<F>> guarded(const Object* owner, F&& fn)

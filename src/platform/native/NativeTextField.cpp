@@ -188,17 +188,6 @@ void NativeTextField::setText(const QString& text)
     settingText_ = false;
 }
 
-QString NativeTextField::prompt() const
-{
-    return item_ ? item_->property("placeholderText").toString() : QString();
-}
-
-void NativeTextField::setPrompt(const QString& prompt)
-{
-    if (item_)
-        item_->setProperty("placeholderText", prompt);
-}
-
 QString NativeTextField::displayText() const
 {
     if (!item_)
@@ -417,20 +406,6 @@ void NativeTextField::setSelection(int anchor, int active)
     anchor = std::clamp(anchor, 0, length);
     active = std::clamp(active, 0, length);
     QMetaObject::invokeMethod(item_, "select", Q_ARG(int, anchor), Q_ARG(int, active));
-}
-
-int NativeTextField::selectionAnchor() const
-{
-    if (!item_)
-        return 0;
-    const int start = item_->property("selectionStart").toInt();
-    const int end = item_->property("selectionEnd").toInt();
-    return item_->property("cursorPosition").toInt() == start ? end : start;
-}
-
-int NativeTextField::selectionActive() const
-{
-    return item_ ? item_->property("cursorPosition").toInt() : 0;
 }
 
 } // namespace platform

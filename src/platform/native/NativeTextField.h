@@ -66,8 +66,6 @@ public:
 
     QString text() const;
     void setText(const QString& text); // raises no change event
-    QString prompt() const;
-    void setPrompt(const QString& prompt); // shown while the field is empty
     // What the field shows: dots in place of a password's characters.
     QString displayText() const;
 
@@ -113,8 +111,6 @@ public:
     static void clearFocus();
 
     void setSelection(int anchor, int active);
-    int selectionAnchor() const;
-    int selectionActive() const;
 
     // The member changed the text.
     Signal<> changed;

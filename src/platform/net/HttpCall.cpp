@@ -110,7 +110,7 @@ HttpCall::~HttpCall()
     }
 }
 
-Ref<HttpCall> HttpCall::send(HttpRequest request, Done done)
+Ref<HttpCall> HttpCall::send(const HttpRequest& request, Done done)
 {
     auto call = make<HttpCall>();
     call->done_ = std::move(done);
@@ -119,7 +119,7 @@ Ref<HttpCall> HttpCall::send(HttpRequest request, Done done)
     return call;
 }
 
-Ref<HttpCall> HttpCall::upload(FileUpload upload, Done done)
+Ref<HttpCall> HttpCall::upload(const FileUpload& upload, Done done)
 {
     auto call = make<HttpCall>();
     call->done_ = std::move(done);

@@ -26,8 +26,8 @@ class HttpCall : public Object
 public:
     using Done = Callback<void(const HttpReply&)>;
 
-    static Ref<HttpCall> send(HttpRequest request, Done done);
-    static Ref<HttpCall> upload(FileUpload upload, Done done);
+    static Ref<HttpCall> send(const HttpRequest& request, Done done);
+    static Ref<HttpCall> upload(const FileUpload& upload, Done done);
 
     // Status and headers, before any of the body (the reply's body is empty here). Runs at
     // most once, and always before done when a status arrived.

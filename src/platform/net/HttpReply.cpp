@@ -12,14 +12,6 @@ QByteArray firstHeader(const HttpHeaders& headers, const QByteArray& name)
 }
 } // namespace
 
-bool HttpRequest::hasHeader(const QByteArray& name) const
-{
-    for (const auto& header : headers)
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
-}
-
 QByteArray HttpReply::header(const QByteArray& name) const
 {
     return firstHeader(headers, name);

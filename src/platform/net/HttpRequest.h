@@ -48,7 +48,6 @@ struct HttpRequest
         headers.append({name, value});
         return *this;
     }
-    bool hasHeader(const QByteArray& name) const;
 };
 
 // A file sent from disk as multipart/form-data: the form fields first, then the file under

@@ -24,16 +24,17 @@ void Container::insertChild(Ref<DisplayObject> child, int index)
     }
     if (child->parent_)
         child->parent_->removeChild(child.get());
-    children_.insert(children_.begin() + index, child);
-    child->setParent(this);
+    DisplayObject* added = child.get();
+    children_.insert(children_.begin() + index, std::move(child));
+    added->setParent(this);
     markDirty(ChildrenDirty);
-    if (child->subtreeDirty_) {
-        child->subtreeDirty_ = false;
-        child->markSubtreeDirty();
+    if (added->subtreeDirty_) {
+        added->subtreeDirty_ = false;
+        added->markSubtreeDirty();
     }
-    child->dispatchEventWith(kAdded, true);
+    added->dispatchEventWith(kAdded, true);
     if (stage())
-        child->broadcast(kAddedToStage);
+        added->broadcast(kAddedToStage);
 }
 
 void Container::removeChild(const DisplayObject* child, bool dispose)

@@ -51,9 +51,9 @@ DisplayObject::DisplayObject()
 DisplayObject::~DisplayObject() = default;
 
 #define QUILLORY_SET(field, flag)                                                                            \
-    if (field == v)                                                                                          \
+    if ((field) == v)                                                                                        \
         return;                                                                                              \
-    field = v;                                                                                               \
+    (field) = v;                                                                                             \
     markDirty(flag)
 
 void DisplayObject::setX(double v)

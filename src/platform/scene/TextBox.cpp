@@ -22,9 +22,9 @@ void TextBox::changed()
 }
 
 #define QUILLORY_TEXT_SET(field, value)                                                                      \
-    if (field == (value))                                                                                    \
+    if ((field) == (value))                                                                                  \
         return;                                                                                              \
-    field = (value);                                                                                         \
+    (field) = (value);                                                                                       \
     changed()
 
 void TextBox::setText(const QString& text)

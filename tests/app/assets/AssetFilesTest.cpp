@@ -17,7 +17,7 @@ namespace {
 
 QByteArray readAsset(const char* relative)
 {
-    QFile file(QStringLiteral(APP_ASSETS_DIR "/") + QString::fromLatin1(relative));
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/") + QString::fromLatin1(relative));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
     return file.readAll();
 }
@@ -121,7 +121,7 @@ TEST(AssetFiles, EachArtSymbolHasAFileNameOfItsOwn)
 {
     QHash<QString, QString> seen;
     QStringList clashes;
-    QDirIterator it(QStringLiteral(APP_ASSETS_DIR "/art"), {QStringLiteral("*.svg")}, QDir::Files,
+    QDirIterator it(QStringLiteral(QUILLORY_ASSETS_DIR "/art"), {QStringLiteral("*.svg")}, QDir::Files,
         QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();

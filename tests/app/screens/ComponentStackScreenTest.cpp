@@ -121,7 +121,7 @@ protected:
         CustomComponentRegistry::add<FieldBlock>(QStringLiteral("test.FieldBlock"));
         static bool artAdded = false;
         if (!artAdded)
-            platform::ArtLibrary::shared()->addFolder(QStringLiteral(STACK_ASSETS_DIR "/art"));
+            platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
         artAdded = true;
         // The app's layout: gutters 50, vertical spacing 70 design pixels.
         OrvelGlobals::build(QJsonObject{{QStringLiteral("globals"),
@@ -235,7 +235,7 @@ private:
 
 QJsonObject appManifest()
 {
-    QFile file(QStringLiteral(STACK_ASSETS_DIR "/lib/manifest.json"));
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/manifest.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object();
 }

@@ -33,7 +33,7 @@ using testing_support::kDevices;
 
 QJsonObject appManifest()
 {
-    QFile file(QStringLiteral(STACK_ASSETS_DIR "/lib/manifest.json"));
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/manifest.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object();
 }
@@ -47,9 +47,9 @@ protected:
         static bool loaded = false;
         if (!loaded) {
             loaded = true;
-            platform::ArtLibrary::shared()->addFolder(QStringLiteral(STACK_ASSETS_DIR "/art"));
+            platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
         }
-        QFile file(QStringLiteral(STACK_ASSETS_DIR "/lib/xml/lang_en.xml"));
+        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         QDomDocument texts;
         texts.setContent(file.readAll());

@@ -2,8 +2,8 @@
 #include "EntryScreensSupport.h"
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/screens/ComponentStackClasses.h"
-#include "app/view/WelcomeAnimation.h"
-#include "app/view/WelcomeScreenFooter.h"
+#include "app/view/entry/WelcomeAnimation.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
 
 using namespace entry_test;
 

@@ -2,8 +2,8 @@
 
 #include "EntryScreensSupport.h"
 #include "app/screens/WhyJoinScreen.h"
-#include "app/view/VideoComponent.h"
-#include "app/view/WhyJoinCarousel.h"
+#include "app/view/entry/VideoComponent.h"
+#include "app/view/entry/WhyJoinCarousel.h"
 #include "framework/controllers/ui/DragControl.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "support/AviWriter.h"

@@ -25,8 +25,8 @@ inline void loadAppArtAndTexts()
     if (loaded)
         return;
     loaded = true;
-    platform::ArtLibrary::shared()->addFolder(QStringLiteral(CHROME_ASSETS_DIR "/art"));
-    QFile file(QStringLiteral(CHROME_ASSETS_DIR "/lib/xml/lang_en.xml"));
+    platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
     file.open(QIODevice::ReadOnly);
     QDomDocument texts;
     texts.setContent(file.readAll());

@@ -83,6 +83,24 @@ TEST_F(Files, PathsThatLeaveTheStorageDirectoryAreRefused)
     EXPECT_EQ(outside.readAll(), "private");
 }
 
+TEST_F(Files, AStoredFileIsNamedBelowTheStorageDirectoryWhateverItsOwnPathHolds)
+{
+    Storage::setAppRoot(dir.filePath("profiles/quillory/storage"));
+    const QString inside = "profiles/4711/projects/101/missions/1002/1/0_upload.jpg";
+    ASSERT_TRUE(LocalFileUtils::saveBytes(inside, "jpeg"));
+    const auto file = LocalFileUtils::entry(inside);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(LocalFileUtils::storagePath(file->url.toString()), inside);
+    EXPECT_EQ(LocalFileUtils::storagePath(file->nativePath), inside);
+    EXPECT_EQ(LocalFileUtils::storagePath(inside), inside);
+
+    // A file outside the storage directory has no such path.
+    const QString outside = dir.filePath("profiles/outside.jpg");
+    for (const QString& path :
+        {outside, QUrl::fromLocalFile(outside).toString(), QStringLiteral("../../outside.jpg")})
+        EXPECT_EQ(LocalFileUtils::storagePath(path), QString()) << path.toStdString();
+}
+
 TEST_F(Files, ImagesArePngByNameAndJpegOtherwise)
 {
     const QByteArray png("\x89PNG"), jpeg("\xFF\xD8");

@@ -41,7 +41,7 @@ struct DeviceWindowTest : ::testing::Test
     QString screenshot(const QString& name)
     {
         settle();
-        const QString path = artifact(name + QStringLiteral(".png"));
+        QString path = artifact(name + QStringLiteral(".png"));
         window->quickWindow()->grabWindow().save(path);
         return path;
     }

@@ -16,6 +16,7 @@ inline void ensureNativeTestApp()
     static char* argv[] = {name, nullptr};
     platform::prepareNativeLayer();
     // Reachable for the whole run; Qt tears its own state down at exit.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): never freed, on purpose.
     static auto* app = new QGuiApplication(argc, argv);
     (void)app;
 }

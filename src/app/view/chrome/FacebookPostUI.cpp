@@ -1,6 +1,7 @@
 #include "app/view/chrome/FacebookPostUI.h"
 
 #include <cmath>
+#include <optional>
 
 #include "app/net/ServiceFlowMap.h"
 #include "app/view/chrome/OverlayArt.h"
@@ -65,37 +66,7 @@ void FacebookPostUI::drawPanel()
         return;
     const double fontScale = overlay_art::fontScale();
     const double device = getScaled();
-
-    // The header, in design pixels of the art.
-    const auto background = panel->find(QStringLiteral("header_bg"));
-    const auto icon = panel->find(QStringLiteral("header_icon"));
-    const auto close = panel->find(QStringLiteral("close_button"));
-    const auto label = panel->text(QStringLiteral("header_label"));
-    double headerHeight = 0;
-    if (background) {
-        background->setScaleY(fontScale);
-        const QRectF bg = background->bounds(panel.get());
-        headerHeight = bg.bottom();
-        const auto centre = [&](const Ref<ArtNode>& node) {
-            node->setScale(fontScale);
-            const QRectF b = node->bounds(panel.get());
-            node->setY(node->y() + bg.center().y() - b.center().y());
-        };
-        if (icon)
-            centre(icon);
-        if (close) {
-            centre(close);
-            const QRectF b = close->bounds(panel.get());
-            close->setX(close->x() + bg.right() - kCloseRightGap - b.right());
-        }
-        if (label) {
-            label->setText(headerLabel_);
-            fitText(*label);
-            const QRectF b = label->bounds(panel.get());
-            const double left = icon ? icon->bounds(panel.get()).right() + kHeaderTextGap : b.left();
-            label->moveTo(label->x() + left - b.left(), label->y() + bg.center().y() - b.center().y());
-        }
-    }
+    const double headerHeight = layOutHeader(*panel);
 
     // The input stands below the header; the preview below the input.
     const double inputHeight = input_ ? input_->height() / device : 0;
@@ -114,12 +85,66 @@ void FacebookPostUI::drawPanel()
         thumbBox_ = QRectF(
             boxRect.x() * device, boxRect.y() * device, boxRect.width() * device, boxRect.height() * device);
     }
+    layOutPreview(*panel, box ? std::optional(boxRect) : std::nullopt, growth);
 
+    panel->setScale(device);
+    SpriteSheetHelper::Sequences art;
+    const auto close = panel->find(QStringLiteral("close_button"));
+    if (close) {
+        closeRect_ = close->bounds(panel.get());
+        closeRect_ = QRectF(closeRect_.x() * device, closeRect_.y() * device, closeRect_.width() * device,
+            closeRect_.height() * device);
+        close->visible = false;
+    }
+    art.push_back(overlay_art::draw(panel, device, kMainSequence, 0, 1, 1));
+    if (payload_->cancellable && close)
+        drawCloseButton();
+    optimizeSprites(art);
+}
+
+double FacebookPostUI::layOutHeader(Clip& panel)
+{
+    // In design pixels of the art.
+    const auto background = panel.find(QStringLiteral("header_bg"));
+    if (!background)
+        return 0;
+    const double fontScale = overlay_art::fontScale();
+    const auto icon = panel.find(QStringLiteral("header_icon"));
+    const auto close = panel.find(QStringLiteral("close_button"));
+    const auto label = panel.text(QStringLiteral("header_label"));
+    background->setScaleY(fontScale);
+    const QRectF bg = background->bounds(&panel);
+    const auto centre = [&](const Ref<ArtNode>& node) {
+        node->setScale(fontScale);
+        const QRectF b = node->bounds(&panel);
+        node->setY(node->y() + bg.center().y() - b.center().y());
+    };
+    if (icon)
+        centre(icon);
+    if (close) {
+        centre(close);
+        const QRectF b = close->bounds(&panel);
+        close->setX(close->x() + bg.right() - kCloseRightGap - b.right());
+    }
+    if (label) {
+        label->setText(headerLabel_);
+        fitText(*label);
+        const QRectF b = label->bounds(&panel);
+        const double left = icon ? icon->bounds(&panel).right() + kHeaderTextGap : b.left();
+        label->moveTo(label->x() + left - b.left(), label->y() + bg.center().y() - b.center().y());
+    }
+    return bg.bottom();
+}
+
+void FacebookPostUI::layOutPreview(Clip& panel, const std::optional<QRectF>& box, double growth)
+{
+    const QRectF boxRect = box.value_or(QRectF());
     double top = boxRect.top();
-    const double panelRight = (background ? background->bounds(panel.get()).right() : 0)
+    const auto background = panel.find(QStringLiteral("header_bg"));
+    const double panelRight = (background ? background->bounds(&panel).right() : 0)
         - overlay_art::spacing(&LayoutGlobals::gutter_right);
     const auto preview = [&](const QString& id, const QString& html, bool shorten) -> Ref<TextField> {
-        const auto field = panel->text(id);
+        const auto field = panel.text(id);
         if (!field)
             return nullptr;
         field->setX(field->x() + growth);
@@ -132,43 +157,30 @@ void FacebookPostUI::drawPanel()
         fitText(*field);
         if (shorten)
             StringTools::shortenTextField(*field, room);
-        const QRectF b = field->bounds(panel.get());
+        const QRectF b = field->bounds(&panel);
         field->setY(field->y() + top - b.top());
-        top = field->bounds(panel.get()).bottom();
+        top = field->bounds(&panel).bottom();
         return field;
     };
     preview(QStringLiteral("title"), payload_->title, false);
     preview(QStringLiteral("link"), payload_->url, true);
-    if (const auto description = preview(QStringLiteral("description"), payload_->content, false);
-        description && box) {
-        const QRectF b = description->bounds(panel.get());
-        if (b.bottom() > boxRect.bottom()) {
-            // Cut at the box's bottom, and at a whole line, so no half line shows.
-            const double lines = std::max(1, description->numLines());
-            const double lineHeight = description->textHeight() / lines;
-            // The field is scaled by the font scale; its lines are measured inside it.
-            const double scale = description->scaleY() > 0 ? description->scaleY() : 1;
-            const double room = (boxRect.bottom() - b.top()) / scale;
-            const double whole = lineHeight > 0 ? std::floor(room / lineHeight) * lineHeight : room;
-            description->setAutoSize(AutoSize::None);
-            description->setHeight(std::max(0.0, whole));
-            if (whole <= 0)
-                description->visible = false;
-        }
-    }
-
-    panel->setScale(device);
-    SpriteSheetHelper::Sequences art;
-    if (close) {
-        closeRect_ = close->bounds(panel.get());
-        closeRect_ = QRectF(closeRect_.x() * device, closeRect_.y() * device, closeRect_.width() * device,
-            closeRect_.height() * device);
-        close->visible = false;
-    }
-    art.push_back(overlay_art::draw(panel, device, kMainSequence, 0, 1, 1));
-    if (payload_->cancellable && close)
-        drawCloseButton();
-    optimizeSprites(art);
+    const auto description = preview(QStringLiteral("description"), payload_->content, false);
+    if (!description || !box)
+        return;
+    const QRectF b = description->bounds(&panel);
+    if (b.bottom() <= boxRect.bottom())
+        return;
+    // Cut at the box's bottom, and at a whole line, so no half line shows.
+    const double lines = std::max(1, description->numLines());
+    const double lineHeight = description->textHeight() / lines;
+    // The field is scaled by the font scale; its lines are measured inside it.
+    const double scale = description->scaleY() > 0 ? description->scaleY() : 1;
+    const double room = (boxRect.bottom() - b.top()) / scale;
+    const double whole = lineHeight > 0 ? std::floor(room / lineHeight) * lineHeight : room;
+    description->setAutoSize(AutoSize::None);
+    description->setHeight(std::max(0.0, whole));
+    if (whole <= 0)
+        description->visible = false;
 }
 
 void FacebookPostUI::drawCloseButton()

@@ -9,11 +9,13 @@
 #pragma once
 
 #include <QRectF>
+#include <optional>
 
 #include "app/data/SharePayloads.h"
 #include "framework/display/components/CustomComponent.h"
 
 namespace platform {
+class Clip;
 class Image;
 class Quad;
 } // namespace platform
@@ -62,6 +64,11 @@ protected:
 
 private:
     void drawPanel();
+    // Scales the header to the font and centres its parts; gives its height.
+    double layOutHeader(platform::Clip& panel);
+    // The post's title, link and description beside the thumbnail box, the description cut
+    // at the box's bottom.
+    void layOutPreview(platform::Clip& panel, const std::optional<QRectF>& box, double growth);
     void drawCloseButton();
     void drawSendButton();
     void place();

@@ -7,6 +7,9 @@
 
 #include "framework/display/components/CustomComponent.h"
 
+namespace platform {
+class Clip;
+} // namespace platform
 class OrvelButton;
 
 class PowerBarComponent : public CustomComponent
@@ -42,6 +45,8 @@ public:
 
 private:
     void draw();
+    void layOutBar(platform::Clip& clip, double p, int trend);
+    void layOutTexts(platform::Clip& clip, bool inMenu);
     void onTap();
 
     Drawn drawn_;

@@ -89,24 +89,7 @@ void ProfileHeadComponent::draw()
     chrome::placeLeft(*icon, gutter);
     labels->setX(icon->bounds().left() + 365 * icon->scaleX() + gutter);
 
-    texts_.clear();
-    for (int i = 0; i < 5; ++i) {
-        const auto field = labels->text(QStringLiteral("label") + QString::number(i + 1));
-        if (!field) {
-            texts_ << QString();
-            continue;
-        }
-        const double w = field->boxWidth() + d;
-        field->setWidth(w);
-        field->setHtmlText(html.at(i));
-        const auto& globals = OrvelGlobals::instance;
-        if (globals && globals->scale)
-            globals->scale->applyFontScale(*field, f);
-        field->setAutoSize(AutoSize::Left);
-        StringTools::shortenTextField(*field, w);
-        field->setY(field->y() * f);
-        texts_ << field->text();
-    }
+    fillLabels(*labels, html, d, f);
     const auto pointsText = labels->text(QStringLiteral("label5"));
     const auto pointsIcon = labels->child(QStringLiteral("icon"));
     if (pointsText && pointsIcon) {
@@ -146,6 +129,29 @@ void ProfileHeadComponent::draw()
     addChild(button_);
     if (disabled_)
         button_->disable();
+}
+
+// The five texts at the font's scale, each shortened to its box grown by d.
+void ProfileHeadComponent::fillLabels(ArtContainer& labels, const QStringList& html, double d, double f)
+{
+    texts_.clear();
+    for (int i = 0; i < 5; ++i) {
+        const auto field = labels.text(QStringLiteral("label") + QString::number(i + 1));
+        if (!field) {
+            texts_ << QString();
+            continue;
+        }
+        const double w = field->boxWidth() + d;
+        field->setWidth(w);
+        field->setHtmlText(html.at(i));
+        const auto& globals = OrvelGlobals::instance;
+        if (globals && globals->scale)
+            globals->scale->applyFontScale(*field, f);
+        field->setAutoSize(AutoSize::Left);
+        StringTools::shortenTextField(*field, w);
+        field->setY(field->y() * f);
+        texts_ << field->text();
+    }
 }
 
 void ProfileHeadComponent::redraw()

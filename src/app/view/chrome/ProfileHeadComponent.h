@@ -13,6 +13,9 @@
 #include "framework/display/components/CustomComponent.h"
 #include "platform/scene/TouchEvent.h"
 
+namespace platform {
+class ArtContainer;
+} // namespace platform
 class OrvelButton;
 class UserData;
 
@@ -43,6 +46,7 @@ protected:
 
 private:
     void draw();
+    void fillLabels(platform::ArtContainer& labels, const QStringList& html, double d, double f);
     void redraw();
     void onRelease(const platform::Touch& touch);
 

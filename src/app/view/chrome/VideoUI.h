@@ -6,22 +6,12 @@
 // build() takes (video_path: QString, onDelete: platform::Action).
 #pragma once
 
-#include "framework/display/overlay/OrvelUIOverlay.h"
+#include "app/view/chrome/PreviewOverlay.h"
 
-namespace platform {
-class Container;
-} // namespace platform
-class OrvelButton;
-
-class VideoUI : public OrvelUIOverlay
+class VideoUI : public PreviewOverlay
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.ui.VideoUI")};
-    static inline const QString DELETE_LABEL{QStringLiteral("DELETE")};
-    static inline const QString CLOSE_LABEL{QStringLiteral("CLOSE")};
-    static inline const QString DELETE_SOUND{QStringLiteral("delete.mp3")};
-    static constexpr int kButtonStyle = 2;
-    static constexpr int kFadeFrames = 10;
 
     explicit VideoUI(const QJsonObject& entry = {});
 
@@ -34,9 +24,6 @@ public:
     void close();
 
     const QString& video_path() const { return videoPath_; }
-    platform::Ref<platform::Container> buttons() const { return buttons_; }
-    platform::Ref<OrvelButton> deleteButton() const { return deleteButton_; }
-    platform::Ref<OrvelButton> closeButton() const { return closeButton_; }
     // Where the film plays, in the native stage's pixels.
     QRectF playerRect() const { return playerRect_; }
 
@@ -44,14 +31,9 @@ protected:
     void onRemove() override;
 
 private:
-    void addButtons();
-    void placeButtons();
     void play();
 
     QString videoPath_;
     platform::Action onDelete_;
     QRectF playerRect_;
-    platform::Ref<platform::Container> buttons_;
-    platform::Ref<OrvelButton> deleteButton_;
-    platform::Ref<OrvelButton> closeButton_;
 };

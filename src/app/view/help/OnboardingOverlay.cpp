@@ -4,9 +4,9 @@
 
 #include "app/data/OnboardingCollection.h"
 #include "app/net/ServiceFlowMap.h"
-#include "app/view/WelcomeScreenFooter.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/chrome/ViewMetrics.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
 #include "app/view/help/OnboardingPage.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"

@@ -1,5 +1,8 @@
 #include "app/view/missions/BarcodeScannerMissionComponent.h"
 
+#include <QColor>
+#include <cmath>
+
 #include "app/data/AnswerComponentData.h"
 #include "app/view/chrome/ChromeArt.h"
 #include "app/view/missions/BarcodeScannerOverlay.h"
@@ -18,6 +21,7 @@
 #include "framework/extension/ScannerBridge.h"
 #include "framework/sound/OrvelSound.h"
 #include "framework/utils/DebugUtils.h"
+#include "framework/utils/StringTools.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Clock.h"
@@ -33,6 +37,9 @@ namespace {
 constexpr double kShakeDistance = 50;
 constexpr int kShakeFrames = 5;
 constexpr int kShakeLoops = 3;
+// The accepted code stands under the locked button, in the secondary text colour.
+constexpr double kColumnWidth = 1142;
+constexpr QColor kCodeColour{0x66, 0x66, 0x66};
 
 } // namespace
 
@@ -169,6 +176,37 @@ void BarcodeScannerMissionComponent::handleSuccess(bool success, bool animate)
     }
     if (field_)
         field_->disable();
+    showCode();
+}
+
+void BarcodeScannerMissionComponent::showCode()
+{
+    if (code_ || !record_ || !button_ || !isDone(*record_))
+        return;
+    auto clip = ArtLibrary::shared()->create(mission_parts::BODY_TEXT_ART);
+    const auto label = clip ? clip->text(QStringLiteral("label")) : nullptr;
+    if (!label)
+        return;
+    label->setWordWrap(false);
+    label->setText(mission_parts::text(QStringLiteral("scan_code"))
+                       .replace(QStringLiteral("[CODE]"), record_->scan_data));
+    label->setTextColor(kCodeColour);
+    label->setAutoSize(AutoSize::Left);
+    StringTools::shortenTextField(*label, kColumnWidth / chrome::fontScale());
+    shownCode_ = label->text();
+    clip->setScale(getScaled(chrome::fontScale()));
+    const auto pack = TexturePack::createFromClip(clip, section(), CODE_PACK);
+    if (!pack || !(code_ = pack->getImage()))
+        return;
+    // The code takes the place of the words on typing it in, which a counted code ends.
+    double y = button_->y() + button_->height() + getScaled(mission_parts::halfGap());
+    if (instruction_) {
+        y = instruction_->y();
+        instruction_->removeFromParent();
+        instruction_.reset();
+    }
+    code_->setY(y);
+    addChild(code_);
 }
 
 void BarcodeScannerMissionComponent::onScanTap()

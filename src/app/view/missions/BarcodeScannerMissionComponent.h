@@ -30,6 +30,7 @@ public:
     static constexpr double kLockedAlpha = 0.25;
     static inline const QString BUTTON_SEQUENCE{QStringLiteral("but")};
     static inline const QString COPY_SEQUENCE{QStringLiteral("textfield_copy")};
+    static inline const QString CODE_PACK{QStringLiteral("code")};
     static inline const QString INSTRUCTION{QStringLiteral(
         "If you are unable to scan your barcode, enter it's numeric value in the field below.")};
     static inline const QString TIMEOUT_MESSAGE{QStringLiteral("We could not find the expected bar code.")};
@@ -58,6 +59,9 @@ public:
     const platform::Ref<InputTextField>& field() const { return field_; }
     const platform::Ref<platform::Image>& instruction() const { return instruction_; }
     const QImage& overlay() const { return overlay_; }
+    // The accepted code as shown under the locked scan button; none until one counts.
+    const platform::Ref<platform::Image>& code() const { return code_; }
+    const QString& shownCode() const { return shownCode_; }
     bool scanning() const { return scanning_; }
 
 protected:
@@ -81,12 +85,15 @@ private:
     void shakeField();
     void showPreview();
     void alert(const QString& title, const QString& message);
+    void showCode();
 
     platform::Ref<BarcodeScannerMissionComponentData> record_;
     platform::Ref<OrvelButton> button_;
     platform::Ref<InputTextField> field_;
     platform::Ref<platform::Image> instruction_;
     platform::Ref<platform::Image> preview_;
+    platform::Ref<platform::Image> code_;
+    QString shownCode_;
     QImage overlay_;
     std::shared_ptr<platform::Timer> timer_;
     bool scanning_ = false;

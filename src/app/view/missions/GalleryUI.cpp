@@ -8,7 +8,6 @@
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/IComponentManager.h"
-#include "framework/display/components/OrvelButton.h"
 #include "framework/display/components/Pagenator.h"
 #include "framework/sound/OrvelSound.h"
 #include "framework/textures/SpriteSequence.h"
@@ -21,15 +20,13 @@ using namespace platform;
 
 namespace {
 
-const QString kDeleteSequence = QStringLiteral("delete_button");
-const QString kCloseSequence = QStringLiteral("close_button");
 constexpr double kSwipeSensitivity = 0.5;
 constexpr double kSwipeTriggerMm = 5;
 
 } // namespace
 
 GalleryUI::GalleryUI(const QJsonObject& entry)
-    : OrvelUIOverlay(entry)
+    : PreviewOverlay(entry)
 { }
 
 void GalleryUI::build(const BuildArguments& args)
@@ -46,7 +43,7 @@ void GalleryUI::build(const QStringList& image_paths, int current_index, Action 
     setOnAndroidBackButton(guarded(this, [this] { close(); }));
     image_ = addChild(make<Container>());
     image_->name = QStringLiteral("image");
-    addButtons();
+    addButtons(guarded(this, [this] { deleteCurrent(); }), guarded(this, [this] { close(); }));
     addDots();
     if (imagePaths_.isEmpty())
         close();
@@ -54,51 +51,9 @@ void GalleryUI::build(const QStringList& image_paths, int current_index, Action 
         showCurrent();
 }
 
-void GalleryUI::addButtons()
-{
-    buttons_ = addChild(make<Container>());
-    const auto factory = components();
-    if (!factory)
-        return;
-    SpriteSheetHelper::Sequences art;
-    for (const auto& [label, name] :
-        {std::pair{DELETE_LABEL, kDeleteSequence}, std::pair{CLOSE_LABEL, kCloseSequence}})
-        if (auto drawn = factory->createButton(kButtonStyle, label)) {
-            drawn->sequence = name;
-            art.push_back(drawn);
-        }
-    optimizeSprites(art);
-    if (const auto pack = getTexturePackBySequence(kDeleteSequence)) {
-        deleteButton_ = buttons_->addChild(
-            make<OrvelButton>(pack, guarded(this, [this] { deleteCurrent(); }), kDeleteSequence));
-        deleteButton_->action = QStringLiteral("delete");
-        overlay_art::placeByBounds(*deleteButton_, *buttons_, 0, 0);
-    }
-    if (const auto pack = getTexturePackBySequence(kCloseSequence)) {
-        closeButton_
-            = buttons_->addChild(make<OrvelButton>(pack, guarded(this, [this] { close(); }), kCloseSequence));
-        closeButton_->action = QStringLiteral("close");
-        const double left = deleteButton_ ? deleteButton_->bounds(buttons_.get()).right()
-                + getScaled(overlay_art::spacing(&LayoutGlobals::horizontal_spacing_in_group))
-                                          : 0;
-        overlay_art::placeByBounds(*closeButton_, *buttons_, left, 0);
-    }
-    if (buttons_->numChildren() == 0)
-        return;
-    const double gutterLeft = getScaled(overlay_art::spacing(&LayoutGlobals::gutter_left));
-    const double room
-        = stage_width() - gutterLeft - getScaled(overlay_art::spacing(&LayoutGlobals::gutter_right));
-    if (buttons_->width() > room && buttons_->width() > 0)
-        buttons_->setScale(room / buttons_->width());
-    const QRectF bounds = buttons_->bounds(this);
-    buttons_->setPosition(buttons_->x() + std::floor((stage_width() - bounds.width()) / 2) - bounds.left(),
-        buttons_->y() + stage_height() - gutterLeft - bounds.bottom());
-}
-
 void GalleryUI::addDots()
 {
-    const double rowTop
-        = buttons_ && buttons_->numChildren() > 0 ? buttons_->bounds(this).top() : stage_height();
+    const double rowTop = buttonsTop();
     dotsY_ = rowTop;
     const auto factory = components();
     if (!factory)
@@ -107,7 +62,7 @@ void GalleryUI::addDots()
     if (!dots_)
         return;
     // Beneath the buttons, so that they stay on top of its stretched background.
-    addChildAt(dots_, childIndex(buttons_.get()));
+    addChildAt(dots_, childIndex(buttons().get()));
     const QRectF bounds = dots_->bounds(this);
     dots_->setPosition(dots_->x() - bounds.left(), dots_->y() + rowTop - bounds.bottom());
     dotsY_ = dots_->bounds(this).top();
@@ -154,7 +109,7 @@ void GalleryUI::delivered(int generation, const Ref<ImageLoader>& loader)
     // A photo that cannot be loaded leaves the spinner; DELETE and CLOSE still work.
     if (!loader || loader->bitmapdata.isNull())
         return;
-    showPicture(std::move(loader->bitmapdata));
+    showPicture(loader->bitmapdata);
 }
 
 void GalleryUI::showPicture(const QImage& bitmap)
@@ -240,13 +195,7 @@ void GalleryUI::close()
         loader_.reset();
     }
     tweenOutBackground();
-    const auto dim = dimQuad();
-    for (const auto& child : children())
-        if (child != dim) {
-            auto fade = BTween::create(child, kFadeFrames);
-            fade->fadeTo(0);
-            fade->start();
-        }
+    fadeOutContent();
 }
 
 void GalleryUI::onRemove()

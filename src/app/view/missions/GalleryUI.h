@@ -9,28 +9,22 @@
 
 #include <QStringList>
 
-#include "framework/display/overlay/OrvelUIOverlay.h"
+#include "app/view/chrome/PreviewOverlay.h"
 
 namespace platform {
 class Container;
 } // namespace platform
 class ImageLoader;
-class OrvelButton;
 class Pagenator;
 class SwipeScrollControl;
 
-class GalleryUI : public OrvelUIOverlay
+class GalleryUI : public PreviewOverlay
 {
 public:
     static inline const QString CLASS_PATH{QStringLiteral("com.quillory.view.ui.GalleryUI")};
-    static inline const QString DELETE_LABEL{QStringLiteral("DELETE")};
-    static inline const QString CLOSE_LABEL{QStringLiteral("CLOSE")};
-    static inline const QString DELETE_SOUND{QStringLiteral("delete.mp3")};
     static inline const QString IMAGE_PACK{QStringLiteral("image")};
-    static constexpr int kButtonStyle = 2;
     static constexpr int kPagenatorId = 0;
     static constexpr int kLoadingIconId = 0;
-    static constexpr int kFadeFrames = 10;
 
     explicit GalleryUI(const QJsonObject& entry = {});
 
@@ -47,8 +41,6 @@ public:
     int current_index() const { return currentIndex_; }
     const platform::Ref<platform::Container>& imageSprite() const { return image_; }
     const platform::Ref<Pagenator>& dots() const { return dots_; }
-    const platform::Ref<OrvelButton>& deleteButton() const { return deleteButton_; }
-    const platform::Ref<OrvelButton>& closeButton() const { return closeButton_; }
     const platform::Ref<SwipeScrollControl>& swipeControl() const { return swipe_; }
     // The photo area runs from the top of the stage down to the dots.
     double imageAreaHeight() const { return dotsY_; }
@@ -57,7 +49,6 @@ protected:
     void onRemove() override;
 
 private:
-    void addButtons();
     void addDots();
     void showCurrent();
     void showPicture(const QImage& bitmap);
@@ -72,9 +63,6 @@ private:
     int showGeneration_ = 0;
     platform::Ref<ImageLoader> loader_;
     platform::Ref<platform::Container> image_;
-    platform::Ref<platform::Container> buttons_;
-    platform::Ref<OrvelButton> deleteButton_;
-    platform::Ref<OrvelButton> closeButton_;
     platform::Ref<Pagenator> dots_;
     platform::Ref<SwipeScrollControl> swipe_;
 };

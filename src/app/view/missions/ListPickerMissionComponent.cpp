@@ -1,5 +1,6 @@
 #include "app/view/missions/ListPickerMissionComponent.h"
 
+#include <QColor>
 #include <QRandomGenerator>
 
 #include "app/data/AnswerComponentData.h"
@@ -18,6 +19,7 @@ namespace {
 
 // The art's design width: the column between the gutters.
 constexpr double kArtWidth = 1142;
+constexpr QColor kPromptColour{0x66, 0x66, 0x66};
 
 // The drop-down grows with the device's text size; its box is narrowed by as much, so that
 // it still fills the column and no more.
@@ -71,10 +73,16 @@ void ListPickerMissionComponent::buildDropdown()
     const bool has = chosen >= 0 && chosen < record_->values.size();
     if (const auto label = clip->text(QStringLiteral("label"))) {
         const double room = label->boxWidth();
-        label->setHtmlText(has ? record_->values[chosen].toHtmlEscaped() : QString());
+        // With nothing chosen yet the drop-down asks for a choice, in the secondary text colour.
+        if (has) {
+            label->setHtmlText(record_->values[chosen].toHtmlEscaped());
+        } else {
+            label->setHtmlText(mission_parts::text(QStringLiteral("listpicker_prompt")).toHtmlEscaped());
+            label->setTextColor(kPromptColour);
+        }
         label->setAutoSize(AutoSize::Left);
         StringTools::shortenTextField(*label, room);
-        shown_ = label->text();
+        shown_ = has ? label->text() : QString();
     }
     clip->setScale(getScaled(chrome::fontScale()));
     const auto pack = TexturePack::createFromClip(clip, section(), PACK);

@@ -25,7 +25,7 @@ public:
     QJsonValue result() const override;
 
     const platform::Ref<OrvelButton>& dropdown() const { return dropdown_; }
-    // What the drop-down shows, as it was cut to fit.
+    // The chosen option as the drop-down shows it, cut to fit; empty while it asks for a choice.
     const QString& shownLabel() const { return shown_; }
 
 private:

@@ -1,14 +1,11 @@
 #include "app/view/missions/MediaFiles.h"
 
-#include <QUrl>
-
 #include "app/view/missions/MediaUploadMissionComponent.h"
 #include "framework/animation/BTween.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/DebugUtils.h"
 #include "framework/utils/LocalFileUtils.h"
-#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -76,16 +73,9 @@ QString newPhotoName(const QString& folder, qint64 now_ms)
     return QString::number(stamp) + QStringLiteral(".jpg");
 }
 
-QString storagePath(const QString& url_or_native_path)
-{
-    const QUrl url(url_or_native_path);
-    const QString native = url.isLocalFile() ? url.toLocalFile() : url_or_native_path;
-    return Storage::app().relativePath(native).value_or(QString());
-}
-
 bool deleteStored(const QString& url_or_native_path)
 {
-    const QString path = storagePath(url_or_native_path);
+    const QString path = LocalFileUtils::storagePath(url_or_native_path);
     if (path.isEmpty())
         return false;
     LocalFileUtils::deleteFile(path);

@@ -36,10 +36,6 @@ void keepDelivered(
 // the folder still lists them in the order they were saved.
 QString newPhotoName(const QString& folder, qint64 now_ms);
 
-// The path below the storage directory of a stored file given by its file URL or native
-// path; empty for one outside it.
-QString storagePath(const QString& url_or_native_path);
-
 // Deletes the stored file; true once it is gone.
 bool deleteStored(const QString& url_or_native_path);
 // The same, telling the member when the file is still there.

@@ -1,9 +1,7 @@
 #include "app/view/missions/MissionLedgerHelper.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QUrl>
 
 #include "app/data/MissionComponentData.h"
 #include "app/data/ProjectData.h"
@@ -16,7 +14,6 @@
 #include "app/view/missions/MissionComponent.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/LocalFileUtils.h"
-#include "platform/storage/Storage.h"
 
 using namespace platform;
 
@@ -38,7 +35,7 @@ bool sendsFiles(const MissionComponent& view)
 QStringList filesOf(const MissionComponent& view)
 {
     QStringList files;
-    for (const QJsonValue& entry : view.result().toArray())
+    for (const QJsonValue entry : view.result().toArray())
         files << entry.toString();
     return files;
 }
@@ -57,20 +54,6 @@ MissionLedgerHelper::MissionLedgerHelper(Ledger ledger, Ref<ProjectMissionData> 
     : ledger_(std::move(ledger))
     , pmd_(std::move(pmd))
 { }
-
-QString MissionLedgerHelper::storagePath(const QString& stored)
-{
-    QString native = stored;
-    const QUrl url(stored);
-    if (url.isLocalFile())
-        native = url.toLocalFile();
-    native = QDir::fromNativeSeparators(native);
-    if (!QDir::isAbsolutePath(native))
-        return native;
-    // Only the part below the storage directory names the file, whatever words the
-    // directory's own path holds.
-    return Storage::app().relativePath(native).value_or(native);
-}
 
 auto MissionLedgerHelper::then(void (MissionLedgerHelper::*step)())
 {
@@ -117,7 +100,7 @@ void MissionLedgerHelper::resumeAfterClose(Action onComplete)
 
 void MissionLedgerHelper::sendFile(const Ref<MissionComponent>& view, const QStringList& files)
 {
-    const QString path = storagePath(files[sub_index_]);
+    const QString path = LocalFileUtils::storagePath(files[sub_index_]);
     const QJsonObject label = progress(sub_index_ + 1, int(files.size()));
     ServiceFlow::executeFlow(ServiceFlowMap::ACTION_MISSION_MEDIA,
         detached([held = self<MissionLedgerHelper>()] {

@@ -40,10 +40,6 @@ public:
     int index() const { return index_; }
     int sub_index() const { return sub_index_; }
 
-    // The path of a stored file as the upload service takes it: below the storage directory.
-    // A file URL or a native path below it is made relative; a relative path stays.
-    static QString storagePath(const QString& stored);
-
 private:
     void sendFile(const platform::Ref<MissionComponent>& view, const QStringList& files);
     void nextView();

@@ -115,7 +115,7 @@ void MomentShareFlows::alert(const QString& title, const QString& message, Actio
     config.title = title;
     config.message = message;
     config.addOption(Language::getField(kGlobal, QStringLiteral("ok")));
-    DialogBridge::instance()->addAlert(config, guarded(this, [onClose] {
+    DialogBridge::instance()->addAlert(config, guarded(this, [onClose = std::move(onClose)] {
         if (onClose)
             onClose();
     }));

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <QImage>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include "app/data/SharePayloads.h"
 #include "platform/base/Callback.h"

@@ -75,7 +75,7 @@ void alert(const QString& title, const QString& message, std::function<void()> t
     config.title = title;
     config.message = message;
     config.addOption(global(QStringLiteral("ok")), DialogAlertConfig::STYLE_POSITIVE);
-    DialogBridge::instance()->addAlert(config, detached([then](int) { then(); }));
+    DialogBridge::instance()->addAlert(config, detached([then = std::move(then)](int) { then(); }));
 }
 
 } // namespace
@@ -107,11 +107,8 @@ QList<QPair<QString, QString>> ProjectDashboardAbout::factRows(const ProjectData
 void ProjectDashboardAbout::construct()
 {
     CustomComponent::construct();
-    QString id = values().value(QStringLiteral("project_id")).toString();
-    if (const auto vo = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object()))
-        id = vo->project_id;
     if (const auto store = AppStores::projectController())
-        project_ = store->getProjectById(id);
+        project_ = store->getProjectById(ProjectDashboardScreenVO::projectIdOf(values(), value_object()));
 
     vs_ = getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing));
     vsg_ = getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing_in_group));

@@ -162,45 +162,8 @@ bool ProjectDashboardStatus::drawPicture(const ProjectData& project)
         drawn_.name = name->text();
     }
 
-    // Missions done, as a fill along the track up to the points, with the count at its end.
-    const auto bar = clip->group(QStringLiteral("rocket_bar"));
-    if (bar && points) {
-        const auto track = bar->find(QStringLiteral("bg"));
-        const auto fill = bar->find(QStringLiteral("bar"));
-        const auto mask = bar->find(QStringLiteral("bar_mask"));
-        const auto count = bar->text(QStringLiteral("label"));
-        const auto circle = bar->find(QStringLiteral("circle"));
-        const int total = project.total_missions();
-        const int done = project.completed_missions();
-        if (track && fill && count && circle) {
-            const double trackWidth = std::max(0.0, points->x() - bar->x() - kTrackGap - track->x());
-            track->setWidth(trackWidth);
-            const double room = std::max(0.0, trackWidth - kTrackInset);
-            if (mask)
-                mask->setWidth(room);
-            const double fillWidth = total > 0 ? room * Trig::lim(double(done) / total, 0, 1) : 0;
-            const double fillLeft = fill->bounds().left();
-            if (fillWidth > 0)
-                fill->setWidth(fillWidth);
-            fill->visible = fillWidth > 0;
-            drawn_.trackWidth = trackWidth;
-            drawn_.fillWidth = fillWidth;
-
-            drawn_.count = QString::number(done) + u'/' + QString::number(total);
-            count->setText(drawn_.count);
-            fitToText(*count);
-            const double fillEnd = fillLeft + fillWidth;
-            chrome::placeLeft(*count, fillEnd - kCountGap - count->width());
-            const double circleRight = circle->bounds().right();
-            if (count->bounds().left() < circleRight + kCountGap) {
-                // No room inside the fill: the count sits just past it, on the dark track.
-                chrome::tint(*count, kLabelOutside);
-                chrome::placeLeft(*count, std::max(fillEnd + kCountGap, circleRight + kCountGap));
-                drawn_.countOutside = true;
-            }
-            drawn_.countLeft = count->bounds().left();
-        }
-    }
+    if (points)
+        layOutMissionBar(*clip, *points, project);
 
     const auto icon = clip->clip(QStringLiteral("icon"));
     drawn_.iconFrame = iconFrame(project.status);
@@ -228,9 +191,58 @@ bool ProjectDashboardStatus::drawPicture(const ProjectData& project)
         }
     }
 
-    // White behind the art, an accent line under it.
+    return packPicture(clip, (icon ? icon->height() : 0) * clipScale_);
+}
+
+// Missions done, as a fill along the track up to the points, with the count at its end.
+void ProjectDashboardStatus::layOutMissionBar(Clip& clip, const ArtNode& points, const ProjectData& project)
+{
+    const auto bar = clip.group(QStringLiteral("rocket_bar"));
+    if (!bar)
+        return;
+    const auto track = bar->find(QStringLiteral("bg"));
+    const auto fill = bar->find(QStringLiteral("bar"));
+    const auto mask = bar->find(QStringLiteral("bar_mask"));
+    const auto count = bar->text(QStringLiteral("label"));
+    const auto circle = bar->find(QStringLiteral("circle"));
+    const int total = project.total_missions();
+    const int done = project.completed_missions();
+    if (track && fill && count && circle) {
+        const double trackWidth = std::max(0.0, points.x() - bar->x() - kTrackGap - track->x());
+        track->setWidth(trackWidth);
+        const double room = std::max(0.0, trackWidth - kTrackInset);
+        if (mask)
+            mask->setWidth(room);
+        const double fillWidth = total > 0 ? room * Trig::lim(double(done) / total, 0, 1) : 0;
+        const double fillLeft = fill->bounds().left();
+        if (fillWidth > 0)
+            fill->setWidth(fillWidth);
+        fill->visible = fillWidth > 0;
+        drawn_.trackWidth = trackWidth;
+        drawn_.fillWidth = fillWidth;
+
+        drawn_.count = QString::number(done) + u'/' + QString::number(total);
+        count->setText(drawn_.count);
+        fitToText(*count);
+        const double fillEnd = fillLeft + fillWidth;
+        chrome::placeLeft(*count, fillEnd - kCountGap - count->width());
+        const double circleRight = circle->bounds().right();
+        if (count->bounds().left() < circleRight + kCountGap) {
+            // No room inside the fill: the count sits just past it, on the dark track.
+            chrome::tint(*count, kLabelOutside);
+            chrome::placeLeft(*count, std::max(fillEnd + kCountGap, circleRight + kCountGap));
+            drawn_.countOutside = true;
+        }
+        drawn_.countLeft = count->bounds().left();
+    }
+}
+
+// White behind the art, an accent line under it, packed and shown as the picture.
+bool ProjectDashboardStatus::packPicture(const Ref<Clip>& clip, double iconHeight)
+{
+    const double fontScale = chrome::fontScale();
+    const double gutter = chrome::gutterLeft();
     const double width = stage_width();
-    const double iconHeight = (icon ? icon->height() : 0) * clipScale_;
     const double height = std::ceil(getScaled(gutter * 2 * fontScale) + iconHeight);
     const double line = std::ceil(getScaled(fontScale * 3));
     auto holder = Clip::create();

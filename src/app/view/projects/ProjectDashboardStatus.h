@@ -12,6 +12,8 @@
 class ProjectData;
 
 namespace platform {
+class ArtNode;
+class Clip;
 class Image;
 class TextBox;
 class Timer;
@@ -68,6 +70,8 @@ protected:
 private:
     void build();
     bool drawPicture(const ProjectData& project);
+    void layOutMissionBar(platform::Clip& clip, const platform::ArtNode& points, const ProjectData& project);
+    bool packPicture(const platform::Ref<platform::Clip>& clip, double iconHeight);
     void placeTime(const ProjectData& project);
     void tick();
     void stopTimer();

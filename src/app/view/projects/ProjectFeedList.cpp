@@ -118,13 +118,21 @@ Ref<Clip> FeedItem::layoutCard()
         return clip;
     const double fs = chrome::fontScale();
     drawn_ = {};
+    layoutStripe(*clip, fs);
+    layoutSlots(*clip);
+    layoutTexts(*clip, fs);
+    tintStripe(*clip);
+    return clip;
+}
 
+void FeedItem::layoutStripe(Clip& clip, double fs)
+{
     // The stripe: avatar, source and date, centred on it at the font's scale.
-    const auto stripe = clip->find(QStringLiteral("stripe"));
-    const auto icon = clip->find(QStringLiteral("icon"));
-    const auto headings = clip->group(QStringLiteral("headings"));
-    const auto heading = clip->text(QStringLiteral("heading"));
-    const auto date = clip->text(QStringLiteral("date"));
+    const auto stripe = clip.find(QStringLiteral("stripe"));
+    const auto icon = clip.find(QStringLiteral("icon"));
+    const auto headings = clip.group(QStringLiteral("headings"));
+    const auto heading = clip.text(QStringLiteral("heading"));
+    const auto date = clip.text(QStringLiteral("date"));
     const double stripeBottom = stripe ? stripe->bounds().bottom() : 0;
     if (heading) {
         const double room = heading->width();
@@ -134,7 +142,7 @@ Ref<Clip> FeedItem::layoutCard()
         StringTools::shortenTextField(*heading, room);
         drawn_.heading = heading->text();
     }
-    if (const auto avatar = clip->clip(QStringLiteral("avatar"))) {
+    if (const auto avatar = clip.clip(QStringLiteral("avatar"))) {
         drawn_.avatarFrame = ViewUtils::getAlphaFrame(entry_->source_name);
         avatar->gotoFrame(drawn_.avatarFrame);
     }
@@ -152,7 +160,7 @@ Ref<Clip> FeedItem::layoutCard()
     if (stripe) {
         stripe->setHeight(stripe->height() * fs);
         const double grown = stripe->bounds().bottom() - stripeBottom;
-        for (const auto& child : clip->children())
+        for (const auto& child : clip.children())
             if (child != stripe && child != icon && child != headings
                 && child->bounds().top() >= stripeBottom - 0.5)
                 child->setY(child->y() + grown);
@@ -166,15 +174,18 @@ Ref<Clip> FeedItem::layoutCard()
         }
         if (headings)
             chrome::placeTop(*headings, middle - headings->height() / 2);
-        if (const auto facebook = clip->find(QStringLiteral("facebook")))
+        if (const auto facebook = clip.find(QStringLiteral("facebook")))
             chrome::placeTop(*facebook, middle - facebook->height() / 2);
     }
+}
 
+void FeedItem::layoutSlots(Clip& clip)
+{
     // The picture slots: a 2 x 2 grid, one picture across both columns and rows.
     const int count = std::min(kMaxSlots, entry_->image_urls ? int(entry_->image_urls->size()) : 0);
     Ref<ArtNode> slots[kMaxSlots];
     for (int i = 0; i < kMaxSlots; ++i)
-        slots[i] = clip->find(QStringLiteral("img%1").arg(i));
+        slots[i] = clip.find(QStringLiteral("img%1").arg(i));
     if (slots[0] && slots[3]) {
         const QRectF first = slots[0]->bounds();
         const QRectF last = slots[3]->bounds();
@@ -201,24 +212,27 @@ Ref<Clip> FeedItem::layoutCard()
                 slots[i]->removeFromParent();
             }
         }
-        shiftBelow(*clip, rowsBottom, -lift);
+        shiftBelow(clip, rowsBottom, -lift);
     }
+}
 
+void FeedItem::layoutTexts(Clip& clip, double fs)
+{
     // Heading, rating and text: each absent part gives up its room to the parts below.
-    const auto userHeading = clip->text(QStringLiteral("user_heading"));
-    const auto stars = clip->clip(QStringLiteral("stars"));
-    const auto body = clip->text(QStringLiteral("body"));
+    const auto userHeading = clip.text(QStringLiteral("user_heading"));
+    const auto stars = clip.clip(QStringLiteral("stars"));
+    const auto body = clip.text(QStringLiteral("body"));
     if (userHeading) {
         const QRectF before = userHeading->bounds();
         if (entry_->heading.isEmpty()) {
             userHeading->removeFromParent();
             shiftBelow(
-                *clip, before.bottom(), -(stars ? stars->bounds().top() - before.top() : before.height()));
+                clip, before.bottom(), -(stars ? stars->bounds().top() - before.top() : before.height()));
         } else {
             userHeading->setText(entry_->heading);
             fontScaled(*userHeading);
             shiftBelow(
-                *clip, before.bottom(), userHeading->bounds().bottom() - before.bottom(), userHeading.get());
+                clip, before.bottom(), userHeading->bounds().bottom() - before.bottom(), userHeading.get());
             drawn_.userHeading = userHeading->text();
         }
     }
@@ -228,12 +242,12 @@ Ref<Clip> FeedItem::layoutCard()
         if (!rated) {
             stars->removeFromParent();
             shiftBelow(
-                *clip, before.bottom(), -(body ? body->bounds().top() - before.top() : before.height()));
+                clip, before.bottom(), -(body ? body->bounds().top() - before.top() : before.height()));
         } else {
             drawn_.starsFrame = int(std::round(entry_->rating * 2)) + 1;
             stars->gotoFrame(drawn_.starsFrame);
             stars->setScale(stars->scaleX() * fs);
-            shiftBelow(*clip, before.bottom(), stars->bounds().bottom() - before.bottom(), stars.get());
+            shiftBelow(clip, before.bottom(), stars->bounds().bottom() - before.bottom(), stars.get());
         }
     }
     if (body) {
@@ -245,6 +259,12 @@ Ref<Clip> FeedItem::layoutCard()
             drawn_.body = body->text();
         }
     }
+}
+
+void FeedItem::tintStripe(Clip& clip)
+{
+    const auto stripe = clip.find(QStringLiteral("stripe"));
+    const auto headings = clip.group(QStringLiteral("headings"));
     if (stripe) {
         if (entry_->user_generated) {
             if (headings)
@@ -253,7 +273,6 @@ Ref<Clip> FeedItem::layoutCard()
             chrome::tint(*stripe, kOwnStripeColor);
         }
     }
-    return clip;
 }
 
 void FeedItem::build()
@@ -441,11 +460,8 @@ ProjectFeedList::ProjectFeedList(const QJsonObject& values)
 void ProjectFeedList::construct()
 {
     CustomComponent::construct();
-    QString id = values().value(QStringLiteral("project_id")).toString();
-    if (const auto vo = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object()))
-        id = vo->project_id;
     if (const auto store = AppStores::projectController())
-        project_ = store->getProjectById(id);
+        project_ = store->getProjectById(ProjectDashboardScreenVO::projectIdOf(values(), value_object()));
 
     auto spacer = make<Quad>(std::max(1.0, stage_width()), 1, 0xFFFFFF);
     spacer->setVisible(false);

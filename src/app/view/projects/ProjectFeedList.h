@@ -72,7 +72,12 @@ private:
     void loadImages();
     void onImage(const platform::Ref<RemotePicture>& picture);
     void leave();
+    // The card's art with the entry's texts and pictures in place, in four steps.
     platform::Ref<platform::Clip> layoutCard();
+    void layoutStripe(platform::Clip& clip, double fs);
+    void layoutSlots(platform::Clip& clip);
+    void layoutTexts(platform::Clip& clip, double fs);
+    void tintStripe(platform::Clip& clip);
 
     platform::Ref<ProjectFeedData> entry_;
     platform::Weak<FeedItem> anchor_;

@@ -71,6 +71,61 @@ void fontScaled(TextField& field)
         scale->applyFontScale(field);
 }
 
+// The badges in the order given, each its art with the copy, right-aligned from right on;
+// gives where their row begins.
+double addBadges(Clip& block, double right, double fontScale,
+    const std::vector<std::pair<QString, QString>>& wanted, std::vector<Ref<Clip>>& badges)
+{
+    double left = right;
+    for (const auto& [art, copy] : wanted) {
+        auto clip = ArtLibrary::shared()->create(art);
+        if (!clip)
+            continue;
+        const auto label = clip->text(QStringLiteral("label"));
+        const auto mark = clip->find(QStringLiteral("icon"));
+        if (label) {
+            label->setText(copy);
+            label->setWidth(label->textWidth() + 4);
+            if (mark)
+                chrome::placeLeft(*mark, label->x() + label->width() + 10);
+        }
+        clip->setScale(fontScale);
+        left -= clip->width();
+        clip->setX(left);
+        left -= ProjectListItem::kBadgeGap;
+        badges.push_back(clip);
+        block.addChild(clip);
+    }
+    return left;
+}
+
+// A body text below y across the content width (cut to two lines when asked), moving y
+// past it; gives the text it shows.
+QString addBody(
+    Clip& block, double& y, double content, const QString& copy, bool cut, std::optional<quint32> tint)
+{
+    auto clip = ArtLibrary::shared()->create(ProjectListItem::BODY_ART);
+    if (!clip)
+        return {};
+    const auto field = clip->text(QStringLiteral("label"));
+    if (!field)
+        return {};
+    // The description comes as HTML from the server.
+    field->setHtmlText(copy);
+    fontScaled(*field);
+    field->setWidth(content / std::max(0.01, field->scaleX()));
+    if (cut)
+        text_cut::cutToLines(*field, 2);
+    // The box holds the lines it shows, however many the text had before.
+    field->setHeight(std::ceil(field->textHeight()) + 4);
+    if (tint)
+        chrome::tint(*field, *tint);
+    clip->setY(y);
+    y = clip->bounds().bottom() + vgap();
+    block.addChild(clip);
+    return field->text();
+}
+
 } // namespace
 
 // --- ProjectIcon ---
@@ -298,91 +353,17 @@ void ProjectListItem::drawText(double top)
     drawn_.points = Trig::formatNumber(project_->project_points());
     drawn_.missions = missionCopy(*project_);
 
-    // Badges, right-aligned to the content width.
-    double badgesLeft = content;
-    std::vector<Ref<Clip>> badges;
-    const auto badge = [&](const QString& art, const QString& copy) {
-        auto clip = ArtLibrary::shared()->create(art);
-        if (!clip)
-            return;
-        const auto label = clip->text(QStringLiteral("label"));
-        const auto mark = clip->find(QStringLiteral("icon"));
-        if (label) {
-            label->setText(copy);
-            label->setWidth(label->textWidth() + 4);
-            if (mark)
-                chrome::placeLeft(*mark, label->x() + label->width() + 10);
-        }
-        clip->setScale(fontScale);
-        badgesLeft -= clip->width();
-        clip->setX(badgesLeft);
-        badgesLeft -= kBadgeGap;
-        badges.push_back(clip);
-        block->addChild(clip);
-    };
-    badge(POINTS_ART, drawn_.points);
+    std::vector<std::pair<QString, QString>> wanted{{POINTS_ART, drawn_.points}};
     if (!drawn_.missions.isEmpty())
-        badge(MISSIONS_ART, drawn_.missions);
-
-    auto heading = ArtLibrary::shared()->create(HEADING_ART);
-    double headingBottom = iconHeight;
-    if (heading) {
-        const double left = iconWidth + kHeadingGap;
-        const double room = content - left;
-        const QString lines[] = {drawn_.name, drawn_.date, drawn_.category};
-        for (int i = 0; i < 3; ++i) {
-            const auto field = heading->text(QStringLiteral("label%1").arg(i + 1));
-            if (!field)
-                continue;
-            field->setY(field->y() * fontScale);
-            field->setText(lines[i]);
-            fontScaled(*field);
-            field->setWidth(room / std::max(0.01, field->scaleX()));
-            if (i == 1)
-                chrome::tint(*field, color);
-            if (i == 2) {
-                const double limit = (badgesLeft - left) / std::max(0.01, field->scaleX());
-                QString text = lines[i];
-                while (!text.isEmpty() && field->textWidth() > limit) {
-                    text = text_cut::safeLeft(text, int(text.size()) - 1);
-                    field->setText(text + text_cut::kEllipsis);
-                }
-                drawn_.category = field->text();
-            }
-        }
-        heading->setX(left);
-        heading->setY(std::floor((iconHeight - heading->height()) / 2));
-        headingBottom = std::max(iconHeight, heading->bounds().bottom());
-        block->addChild(heading);
-        for (const auto& clip : badges)
-            clip->setY(heading->bounds().bottom() - clip->height());
-    }
+        wanted.emplace_back(MISSIONS_ART, drawn_.missions);
+    std::vector<Ref<Clip>> badges;
+    const double badgesLeft = addBadges(*block, content, fontScale, wanted, badges);
+    const double headingBottom = addHeading(*block, iconWidth, iconHeight, badgesLeft, color, badges);
 
     double y = headingBottom + vgap();
-    const auto body = [&](const QString& copy, bool cut, std::optional<quint32> tint) -> QString {
-        auto clip = ArtLibrary::shared()->create(BODY_ART);
-        if (!clip)
-            return {};
-        const auto field = clip->text(QStringLiteral("label"));
-        if (!field)
-            return {};
-        // The description comes as HTML from the server.
-        field->setHtmlText(copy);
-        fontScaled(*field);
-        field->setWidth(content / std::max(0.01, field->scaleX()));
-        if (cut)
-            text_cut::cutToLines(*field, 2);
-        // The box holds the lines it shows, however many the text had before.
-        field->setHeight(std::ceil(field->textHeight()) + 4);
-        if (tint)
-            chrome::tint(*field, *tint);
-        clip->setY(y);
-        y = clip->bounds().bottom() + vgap();
-        block->addChild(clip);
-        return field->text();
-    };
-    drawn_.description = body(project_->description, true, {});
-    body(Language::getField(kListCategory, QStringLiteral("see_more")), false, kSeeMoreColor);
+    drawn_.description = addBody(*block, y, content, project_->description, true, {});
+    addBody(*block, y, content, Language::getField(kListCategory, QStringLiteral("see_more")), false,
+        kSeeMoreColor);
 
     block->setScale(getScaled());
     optimizeSprites({chrome::draw(block, MAIN, 1, 1, {}, 0)});
@@ -392,6 +373,44 @@ void ProjectListItem::drawText(double top)
             addChild(image);
         }
     drawn_.textTop = top;
+}
+
+double ProjectListItem::addHeading(Clip& block, double iconWidth, double iconHeight, double badgesLeft,
+    quint32 color, const std::vector<Ref<Clip>>& badges)
+{
+    auto heading = ArtLibrary::shared()->create(HEADING_ART);
+    if (!heading)
+        return iconHeight;
+    const double fontScale = chrome::fontScale();
+    const double left = iconWidth + kHeadingGap;
+    const double room = 1242 - view_metrics::gutters() - left;
+    const QString lines[] = {drawn_.name, drawn_.date, drawn_.category};
+    for (int i = 0; i < 3; ++i) {
+        const auto field = heading->text(QStringLiteral("label%1").arg(i + 1));
+        if (!field)
+            continue;
+        field->setY(field->y() * fontScale);
+        field->setText(lines[i]);
+        fontScaled(*field);
+        field->setWidth(room / std::max(0.01, field->scaleX()));
+        if (i == 1)
+            chrome::tint(*field, color);
+        if (i == 2) {
+            const double limit = (badgesLeft - left) / std::max(0.01, field->scaleX());
+            QString text = lines[i];
+            while (!text.isEmpty() && field->textWidth() > limit) {
+                text = text_cut::safeLeft(text, int(text.size()) - 1);
+                field->setText(text + text_cut::kEllipsis);
+            }
+            drawn_.category = field->text();
+        }
+    }
+    heading->setX(left);
+    heading->setY(std::floor((iconHeight - heading->height()) / 2));
+    block.addChild(heading);
+    for (const auto& clip : badges)
+        clip->setY(heading->bounds().bottom() - clip->height());
+    return std::max(iconHeight, heading->bounds().bottom());
 }
 
 void ProjectListItem::onTouch(const TouchEvent& event)

@@ -111,6 +111,10 @@ public:
 
 private:
     void drawText(double top);
+    // The name, date and category beside the icon, the badges set on its last line; gives
+    // the heading's bottom.
+    double addHeading(platform::Clip& block, double iconWidth, double iconHeight, double badgesLeft,
+        quint32 color, const std::vector<platform::Ref<platform::Clip>>& badges);
     void onTouch(const platform::TouchEvent& event);
     void showHighlight();
     void dropHighlight();

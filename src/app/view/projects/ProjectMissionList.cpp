@@ -32,11 +32,8 @@ ProjectMissionList::ProjectMissionList(const QJsonObject& values)
 void ProjectMissionList::construct()
 {
     CustomComponent::construct();
-    QString id = values().value(QStringLiteral("project_id")).toString();
-    if (const auto vo = std::dynamic_pointer_cast<ProjectDashboardScreenVO>(value_object()))
-        id = vo->project_id;
     if (const auto store = AppStores::projectController())
-        project_ = store->getProjectById(id);
+        project_ = store->getProjectById(ProjectDashboardScreenVO::projectIdOf(values(), value_object()));
     drawRows();
 }
 

@@ -166,6 +166,12 @@ void BaseService::onSuccess(const Ref<RemoteServiceCall>& call)
 void BaseService::onFailure(const Ref<RemoteServiceCall>& call)
 {
     if (call->response_code() == kSessionEndStatus) {
+        // Sent before the member signed in again: the session it speaks of is over, and the
+        // new one stands. The run fails as any other does.
+        if (!call->ofCurrentSession() && !RemoteService::session_token().isEmpty()) {
+            handleFailure(call->response_data());
+            return;
+        }
         RemoteService::set_session_token({});
         reportSessionEnd();
         return;
@@ -304,6 +310,11 @@ void BaseService::reportSessionEnd()
 
 void BaseService::endSession()
 {
+    // The member signed in again before the alert was answered: the new session stands.
+    if (!RemoteService::session_token().isEmpty()) {
+        handleFailure();
+        return;
+    }
     // Whatever lies over the screens would hide the login screen and take its touches.
     removeLoadingOverlay();
     removeProgress();

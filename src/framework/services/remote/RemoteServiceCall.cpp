@@ -58,7 +58,7 @@ QString formText(const QJsonValue& value)
         return QStringLiteral("null");
     case QJsonValue::Array: {
         QStringList items;
-        for (const QJsonValue& item : value.toArray())
+        for (const QJsonValue item : value.toArray())
             items << formText(item);
         return items.join(u',');
     }
@@ -153,6 +153,7 @@ void RemoteServiceCall::execute()
         answerWithoutServer();
         return;
     }
+    sent_token_ = RemoteService::session_token();
     if (urlLoaderDataFormat == BINARY && !file_path.isEmpty())
         sendFile();
     else
@@ -165,12 +166,17 @@ HttpHeaders RemoteServiceCall::headers(bool withContentType) const
     HttpHeaders headers;
     if (urlLoaderDataFormat == BINARY && hasData(data))
         headers.append({QByteArray("Cache-Control"), QByteArray("no-cache")});
-    if (const QString token = RemoteService::session_token(); !token.isEmpty())
-        headers.append({"Authorization", token.toUtf8()});
+    if (!sent_token_.isEmpty())
+        headers.append({"Authorization", sent_token_.toUtf8()});
     headers.append({"Accept", urlHeaderAccept.value_or(urlContentType).toUtf8()});
     if (withContentType)
         headers.append({"Content-Type", urlContentType.toUtf8()});
     return headers;
+}
+
+bool RemoteServiceCall::ofCurrentSession() const
+{
+    return sent_token_ == RemoteService::session_token();
 }
 
 void RemoteServiceCall::sendRequest()
@@ -181,8 +187,7 @@ void RemoteServiceCall::sendRequest()
     request.headers = headers(true);
     if (hasData(data))
         request.body = bodyOf(data, urlLoaderDataFormat);
-    watch(HttpCall::send(
-        std::move(request), guarded(this, [this](const HttpReply& reply) { onReply(reply); })));
+    watch(HttpCall::send(request, guarded(this, [this](const HttpReply& reply) { onReply(reply); })));
 }
 
 void RemoteServiceCall::sendFile()
@@ -199,8 +204,7 @@ void RemoteServiceCall::sendFile()
         upload.mimeType = file_mime_type.toUtf8();
     upload.fields = uploadFields(data);
     upload.headers = headers(false);
-    auto http = HttpCall::upload(
-        std::move(upload), guarded(this, [this](const HttpReply& reply) { onReply(reply); }));
+    auto http = HttpCall::upload(upload, guarded(this, [this](const HttpReply& reply) { onReply(reply); }));
     http->onUploadProgress = guarded(this, [this](qint64 sent, qint64 total) {
         if (!onProgress || total <= 0)
             return;

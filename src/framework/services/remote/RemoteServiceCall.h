@@ -109,6 +109,9 @@ public:
     void set_response_data(QJsonValue data) { response_data_ = std::move(data); }
     bool success() const { return success_; }
     int response_code() const { return response_code_; }
+    // Whether the request went with the session token held now: a reply to one sent before
+    // the member signed in again (or signed out) speaks of a session that is over.
+    bool ofCurrentSession() const;
 
     // Sends the request; RemoteService::execute calls it once the call is admitted.
     void execute();
@@ -140,4 +143,6 @@ private:
     bool success_ = false;
     int response_code_ = 0;
     bool ended_ = false;
+    // The session token the request went with; empty when it went without one.
+    QString sent_token_;
 };

@@ -66,7 +66,7 @@ QJsonValue messageOf(const QJsonValue& entry)
     return entry;
 }
 
-QJsonValue fromErrorText(QJsonObject reply, const QString& text, int status)
+QJsonValue fromErrorText(const QJsonObject& reply, const QString& text, int status)
 {
     if (text.contains(kInvalidToken))
         return withError(

@@ -4,9 +4,9 @@
 
 #include "ScriptedImageSource.h"
 
-#include "app/view/WelcomeScreenFooter.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/chrome/ViewMetrics.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
 #include "app/view/help/InfoComponent.h"
 #include "app/view/help/OnboardingListComponent.h"
 #include "app/view/help/OnboardingOverlay.h"

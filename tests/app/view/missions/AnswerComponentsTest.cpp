@@ -281,6 +281,7 @@ TEST_F(AnswerViews, TheListPickerShowsNothingForAStoredAnswerThatIsNoOption)
     auto unknown = view<ListPickerMissionComponent>(0);
     auto known = view<ListPickerMissionComponent>(1, 500);
     EXPECT_EQ(unknown->shownLabel(), QString());
+    EXPECT_TRUE(scene().shows(QStringLiteral("Tap to choose"))) << "an empty drop-down asks for a choice";
     EXPECT_FALSE(ticked(*unknown));
     EXPECT_EQ(unknown->result(), QJsonValue(QJsonValue::Null));
     EXPECT_TRUE(ticked(*known));

@@ -155,6 +155,10 @@ TEST_F(BarcodeView, TheCameraReadsTheExpectedBarcodeAndTheCodeIsKeptAndSaved)
     EXPECT_TRUE(v->button()->isDisabled());
     EXPECT_NEAR(v->button()->alpha(), 0.25, 0.01);
     EXPECT_TRUE(v->field()->disabled()) << "nor can another code be typed";
+    ASSERT_TRUE(v->code()) << "the code that counted shows under the button";
+    EXPECT_EQ(v->shownCode(), QStringLiteral("Code ") + kCode);
+    EXPECT_GE(v->code()->y(), v->button()->y() + v->button()->height());
+    EXPECT_FALSE(v->instruction()) << "in place of the words on typing the code in";
 
     // The time-out of that scan never fires.
     scene().advance(BarcodeScannerMissionComponent::kScanTimeoutMs + 10);
@@ -275,6 +279,10 @@ TEST_F(BarcodeView, AStoredCodeOpensDoneAndACompletedMissionLocksOnlyTheField)
     EXPECT_TRUE(ticked(*done));
     EXPECT_TRUE(done->button()->isDisabled());
     EXPECT_EQ(done->result(), QJsonValue(kCode));
+    EXPECT_EQ(done->shownCode(), QStringLiteral("Code ") + kCode);
+    ASSERT_TRUE(done->code());
+    EXPECT_GE(done->code()->y(), done->button()->y() + done->button()->height());
+    EXPECT_FALSE(open->code()) << "a code that does not count is not shown as counted";
 
     ASSERT_TRUE(open->field());
     open->enable();

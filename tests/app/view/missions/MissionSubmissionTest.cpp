@@ -7,7 +7,6 @@
 #include "app/net/FacebookPostComposer.h"
 #include "app/view/missions/MissionLedgerHelper.h"
 #include "framework/utils/LocalFileUtils.h"
-#include "platform/storage/Storage.h"
 
 using namespace mission_test;
 
@@ -201,17 +200,4 @@ TEST_F(MissionSubmission, TickedFacebookViewsOfferTheirPostsInOrderAfterTheClose
     EXPECT_EQ(flows->missionLists.count(), 0);
     composers[1].sent();
     EXPECT_EQ(flows->missionLists.count(), 1);
-}
-
-TEST_F(MissionSubmission, AStoredFileIsNamedBelowTheStorageDirectoryWhateverItsOwnPathHolds)
-{
-    const QString root = dir.filePath("profiles/quillory/storage");
-    platform::Storage::setAppRoot(root);
-    const QString inside = "profiles/4711/projects/101/missions/1002/1/0_upload.jpg";
-    ASSERT_TRUE(LocalFileUtils::saveBytes(inside, "jpeg"));
-    const auto file = LocalFileUtils::entry(inside);
-    ASSERT_TRUE(file);
-    EXPECT_EQ(MissionLedgerHelper::storagePath(file->url.toString()), inside);
-    EXPECT_EQ(MissionLedgerHelper::storagePath(file->nativePath), inside);
-    EXPECT_EQ(MissionLedgerHelper::storagePath(inside), inside);
 }

@@ -2,7 +2,7 @@
 // confetti: which share reaches the target, what each shows and plays, how long it takes,
 // when a touch may cut it short, and that each burst frees its own paper.
 #include "ShareTestSupport.h"
-#include "app/view/WelcomeScreenFooter.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
 #include "app/view/moments/Confetti.h"
 #include "app/view/moments/ShareFail.h"
 #include "app/view/moments/ShareSuccess.h"

@@ -26,7 +26,7 @@ using testing_support::kDevices;
 
 QJsonObject manifestSection(const QString& key)
 {
-    QFile file(QStringLiteral(CHROME_ASSETS_DIR "/lib/manifest.json"));
+    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/manifest.json"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(file.readAll()).object().value(key).toObject();
 }

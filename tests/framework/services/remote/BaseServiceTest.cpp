@@ -454,6 +454,45 @@ TEST_F(Flows, A401EndsTheSessionClosesWhatCoversTheAppAndOpensTheLoginScreen)
     }
 }
 
+TEST_F(Flows, A401ThatSpeaksOfASessionOverAlreadyLeavesTheNewSessionStanding)
+{
+    struct Case
+    {
+        const char* what;
+        bool signedInBeforeTheReply; // else before the alert is answered
+    };
+    for (const Case& c : {Case{"the member signs in again while the call is under way", true},
+             Case{"the member signs in again before answering the alert", false}}) {
+        SCOPED_TRACE(c.what);
+        ServiceFlow::clearLibrary();
+        DialogBridge::reset();
+        ended = {};
+        freshScreens();
+        withDialogs();
+        show(QStringLiteral("DashboardScreen"));
+        RemoteService::set_session_token(QStringLiteral("expired"));
+        server.answer({401, R"({"error":{"message":"Unauthenticated."}})"});
+        registerFlow<ProfileStep>(QStringLiteral("flow"));
+
+        ASSERT_TRUE(start(QStringLiteral("flow")));
+        if (c.signedInBeforeTheReply)
+            RemoteService::set_session_token(QStringLiteral("fresh"));
+        waitUntilIdle();
+        if (!c.signedInBeforeTheReply) {
+            ASSERT_TRUE(alert());
+            RemoteService::set_session_token(QStringLiteral("fresh"));
+            alert()->choose(0);
+        }
+        settleNavigation();
+
+        EXPECT_FALSE(alert());
+        EXPECT_EQ(RemoteService::session_token(), QStringLiteral("Bearer fresh"));
+        EXPECT_EQ(history(), QStringList{QStringLiteral("DashboardScreen")});
+        EXPECT_FALSE(covered());
+        EXPECT_EQ(ended.failures, 1) << "the run learns it failed";
+    }
+}
+
 TEST_F(Flows, A401OnTheLoginScreenFailsTheRunWithoutData)
 {
     withDialogs();

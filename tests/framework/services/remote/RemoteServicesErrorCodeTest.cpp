@@ -2,6 +2,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "framework/services/remote/RemoteServicesErrorCode.h"

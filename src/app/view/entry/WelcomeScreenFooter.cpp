@@ -1,4 +1,4 @@
-#include "app/view/WelcomeScreenFooter.h"
+#include "app/view/entry/WelcomeScreenFooter.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

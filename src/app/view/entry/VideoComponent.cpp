@@ -1,4 +1,4 @@
-#include "app/view/VideoComponent.h"
+#include "app/view/entry/VideoComponent.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

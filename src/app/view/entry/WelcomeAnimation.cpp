@@ -1,4 +1,4 @@
-#include "app/view/WelcomeAnimation.h"
+#include "app/view/entry/WelcomeAnimation.h"
 
 #include <QRandomGenerator>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/view/WhyJoinCarousel.h"
+#include "app/view/entry/WhyJoinCarousel.h"
 
 #include <QJsonArray>
 #include <cmath>

@@ -1,0 +1,48 @@
+"""At tablet size: the longest frame while opening each screen, and the app's own work per
+frame while scrolling the longest mission."""
+
+import time
+
+from figures import app_work_per_frame, longest_frame_ms, percentile
+from programs import TABLET, Display, now_ns
+
+
+def opening_and_scrolling(bench):
+    """At tablet size: the longest frame while opening each screen, then scrolling the
+    longest mission with the app's own work per frame."""
+    storage = bench.signed_in_storage()
+    app, report = bench.app(storage, TABLET, "tablet")
+    display = Display(TABLET)
+    opening = {}
+    try:
+        bench.to_project_list(app, report)
+        for screen, tap in [
+            ("news", "news"),
+            ("messages", "messages"),
+            ("dashboard", "dashboard"),
+            ("project list", "projects"),
+            ("project list (New)", "new"),
+            ("project list (Active)", "active"),
+            ("project dashboard", "first_card"),
+            ("project missions", "missions_tab"),
+            ("mission", "first_mission"),
+        ]:
+            report.wait_quiet(quiet_ms=800, timeout=20)
+            since = now_ns()
+            display.tap(tap)
+            time.sleep(0.2)
+            report.wait_quiet(quiet_ms=800, timeout=30, since_ns=since)
+            opening[screen] = longest_frame_ms(report, since, now_ns())
+        bench.results["opening"] = opening
+
+        # The mission is open: scroll it down and up again.
+        report.wait_quiet(quiet_ms=1000, timeout=20)
+        since = now_ns()
+        for _ in range(3):
+            display.wheel("middle", 25, down=True)
+            display.wheel("middle", 25, down=False)
+        report.wait_quiet(quiet_ms=800, timeout=30, since_ns=since)
+        work = app_work_per_frame(report, since, now_ns())
+        bench.results["scroll"] = (percentile(work, 99), max(work, default=0), len(work))
+    finally:
+        app.stop()

@@ -1,0 +1,227 @@
+// The check with the server well: the app settles, the covers the member opened close, and
+// the member reaches the app, signing in again when they were signed out.
+#include "RandomDriver.h"
+
+#include <cstdio>
+
+#include "DemoServer.h"
+#include "DriverStage.h"
+#include "app/controllers/InvokeController.h"
+#include "app/controllers/ProjectController.h"
+#include "app/screens/LoginScreen.h"
+#include "framework/controllers/ScreenManager.h"
+#include "framework/display/DisplayServices.h"
+#include "framework/display/components/LoadingIcon.h"
+#include "framework/display/overlay/OrvelUIOverlay.h"
+#include "framework/services/remote/BaseService.h"
+#include "framework/services/remote/RemoteService.h"
+#include "framework/utils/ImageLoader.h"
+#include "main/FrameworkStart.h"
+#include "platform/native/AppLifecycle.h"
+#include "support/TestScene.h"
+
+using namespace platform;
+using testing_support::scene;
+
+namespace driver {
+
+namespace {
+
+// Frames the app gets to settle once the server is well: a minute and a half of its time,
+// past the time-out of any call still under way.
+constexpr int kSettleFrames = 5400;
+// Frames in a row with nothing under way that count as settled.
+constexpr int kQuietFrames = 60;
+constexpr int kBackPresses = 8;
+// Past the picture loader's time-out.
+constexpr int kPictureFrames = ImageLoader::kDefaultTimeoutMs * 60 / 1000 + 600;
+// Frames past the link debounce, so that the check's own link is not dropped.
+constexpr int kPastDebounceFrames = int(InvokeController::kDebounceMs * 60 / 1000) + 30;
+
+const QStringList kEntryScreens{QStringLiteral("SplashScreen"), QStringLiteral("WelcomeScreen"),
+    QStringLiteral("LoginScreen"), QStringLiteral("RegisterScreen"), QStringLiteral("ActivationScreen"),
+    QStringLiteral("ForgotPasswordScreen"), QStringLiteral("SetMobileScreen"),
+    QStringLiteral("WhyJoinScreen"), QStringLiteral("ChangePasswordScreen")};
+
+// What the fault mode did to a request that still reached the server's state.
+bool applied(const quillory::demo::ReceivedRequest& request)
+{
+    return request.status >= 200 && request.status < 300
+        && (request.fault.empty() || request.fault == "stall" || request.fault == "mangle");
+}
+
+} // namespace
+
+bool RandomDriver::signedIn() const
+{
+    return !RemoteService::session_token().isEmpty();
+}
+
+bool RandomDriver::landed() const
+{
+    const QString name = currentScreen();
+    return name == QStringLiteral("ProjectListScreen")
+        || (name == QStringLiteral("DashboardScreen") && projects && projects->getTotalProjects() == 0);
+}
+
+QString RandomDriver::quiet()
+{
+    int still = 0;
+    QString why;
+    for (int frame = 0; frame < kSettleFrames; ++frame) {
+        if (const auto top = dialogs->top(); top && top->kind != ScriptedDialog::Kind::Progress) {
+            // Well again, the member answers with the first choice (OK, or the re-send).
+            note(QStringLiteral("settling: answer the %1 \"%2\"")
+                     .arg(top->kind == ScriptedDialog::Kind::Alert ? "alert" : "dialog",
+                         top->alert.message.left(60)));
+            if (top->kind == ScriptedDialog::Kind::Alert)
+                top->choose(0);
+            else
+                top->cancel();
+            still = 0;
+        }
+        const auto manager = DisplayServices::screen_manager.lock();
+        const auto view = manager ? manager->getCurrentScreen() : nullptr;
+        const auto& app = manager ? manager->getApplicationContainer() : nullptr;
+        if (dialogs->top())
+            why = QStringLiteral("a spinner stays");
+        else if (!manager || !view)
+            why = QStringLiteral("no screen is shown");
+        else if (manager->navigating() || view->transitioning())
+            why = QStringLiteral("the screen change never ends");
+        else if (!scene().stage().touchable())
+            why = QStringLiteral("the stage stays locked");
+        else if (app && app->childByName(BaseService::LOADING_OVERLAY_NAME))
+            why = QStringLiteral("the loading cover stays");
+        else if (!RemoteService::calls().empty())
+            why = QStringLiteral("a call to the server never ends: ") + RemoteService::calls().front()->call;
+        else
+            why.clear();
+        still = why.isEmpty() ? still + 1 : 0;
+        if (still >= kQuietFrames)
+            return {};
+        pause(1);
+    }
+    return why;
+}
+
+QString RandomDriver::closeOverlays()
+{
+    // Covers the member opened go with the Back key, or on iOS, which has none, with their
+    // own buttons (a close button sits at the top, at the right).
+    settle();
+    QString why;
+    for (int i = 0; i < kBackPresses && why.isEmpty() && screens().hasUIOverlay(); ++i) {
+        if (options().os != QStringLiteral("ios") && i < kBackPresses / 2) {
+            note(QStringLiteral("check: Back"));
+            AppLifecycle::instance().pressBack();
+        } else if (const auto target = closeButtonOf(*screens().getCurrentUIOverlay())) {
+            note(QStringLiteral("check: tap the overlay's button at ") + at(*target));
+            scene().tap(*target);
+        }
+        why = quiet();
+    }
+    if (why.isEmpty() && screens().hasUIOverlay())
+        why = QStringLiteral("an overlay stays over the screen through Back and its buttons: ")
+            + lineage(screens().getCurrentUIOverlay().get());
+    return why;
+}
+
+QString RandomDriver::reachTheApp()
+{
+    if (!settle())
+        return QStringLiteral("the screen never settles");
+    if (kEntryScreens.contains(currentScreen()) || !signedIn()) {
+        if (!signIn())
+            return QStringLiteral("the demo member cannot sign in (on %1)").arg(currentScreen());
+        return {};
+    }
+    if (std::exchange(linkSent_, false))
+        pause(kPastDebounceFrames);
+    note(QStringLiteral("check: link to the project list"));
+    handOverLink(QStringLiteral("quillory:?action=navTo&screen=projects"));
+    if (!await([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }, kSettleFrames)
+        || !settle())
+        return QStringLiteral("the project list cannot be reached by a link (on %1)").arg(currentScreen());
+    return {};
+}
+
+QString RandomDriver::picturesSettle()
+{
+    // Pictures come in their own time; one that never does gives up after the loader's
+    // time-out, and its spinner goes with it.
+    const auto spinning = [] {
+        QStringList icons;
+        for (const DisplayObject* object : shownObjects())
+            if (dynamic_cast<const LoadingIcon*>(object))
+                icons << lineage(object);
+        return icons;
+    };
+    if (!await([&] { return spinning().isEmpty(); }, kPictureFrames))
+        return QStringLiteral("loading icons keep spinning on the project list: ")
+            + spinning().join(QStringLiteral("; "));
+    return {};
+}
+
+void RandomDriver::followTheMember()
+{
+    const auto requests = server.requests();
+    for (; requestsRead_ < requests.size(); ++requestsRead_) {
+        const auto& request = requests[requestsRead_];
+        if (request.apiPath != "users" || request.method != "PUT" || !applied(request))
+            continue;
+        if (!memberTokens_.contains(QString::fromStdString(request.header("Authorization"))))
+            continue;
+        if (const QString password = QString::fromStdString(request.field("password")); !password.isEmpty()) {
+            password_ = password;
+            note(QStringLiteral("check: the member's password is now the one they set"));
+        }
+        if (const QString email = QString::fromStdString(request.field("email")).trimmed(); !email.isEmpty())
+            email_ = email;
+    }
+}
+
+bool RandomDriver::signIn()
+{
+    followTheMember();
+    note(QStringLiteral("check: sign in"));
+    screens().addScreenByName(QStringLiteral("LoginScreen"), QStringList{QStringLiteral("none")});
+    if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
+        return false;
+    const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
+    if (!login)
+        return false;
+    fill(*login->itf1(), email_);
+    fill(*login->itf2(), password_);
+    if (!tap(QStringLiteral("LOGIN")))
+        return false;
+    if (!await([&] { return landed() && signedIn(); }, kSettleFrames) || !settle())
+        return false;
+    memberTokens_.insert(RemoteService::session_token());
+    return true;
+}
+
+bool RandomDriver::check()
+{
+    server.setWell();
+    QString why = quiet();
+    if (why.isEmpty())
+        why = closeOverlays();
+    if (why.isEmpty())
+        why = reachTheApp();
+    if (why.isEmpty())
+        why = picturesSettle();
+    if (!why.isEmpty()) {
+        report(why);
+        restartApp();
+        if (!signedIn() || currentScreen() != QStringLiteral("ProjectListScreen"))
+            signIn();
+    }
+    trail_.clear();
+    std::printf("%d actions, %d finding(s)\n", done, findings);
+    std::fflush(stdout);
+    server.setFaultMode({unsigned(rng_())});
+    return why.isEmpty();
+}
+
+} // namespace driver

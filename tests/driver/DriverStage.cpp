@@ -1,0 +1,78 @@
+#include "DriverStage.h"
+
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include "platform/scene/Container.h"
+#include "support/TestScene.h"
+
+using namespace platform;
+using testing_support::scene;
+using testing_support::TestScene;
+
+namespace driver {
+
+namespace {
+
+void shown(const DisplayObject& object, std::vector<const DisplayObject*>& out)
+{
+    if (!object.visible() || object.alpha() <= 0)
+        return;
+    out.push_back(&object);
+    if (const auto* box = dynamic_cast<const Container*>(&object))
+        for (const auto& child : box->children())
+            shown(*child, out);
+}
+
+} // namespace
+
+std::vector<const DisplayObject*> shownObjects()
+{
+    std::vector<const DisplayObject*> out;
+    shown(scene().stage(), out);
+    return out;
+}
+
+std::optional<QPointF> middleOf(const DisplayObject& object)
+{
+    const QRectF r = object.bounds(nullptr);
+    const QRectF stage(0, 0, TestScene::kWidth, TestScene::kHeight);
+    if (r.isEmpty() || !stage.contains(r.center()))
+        return std::nullopt;
+    return r.center();
+}
+
+QString at(QPointF p)
+{
+    return QStringLiteral("(%1,%2)").arg(int(p.x())).arg(int(p.y()));
+}
+
+QString lineage(const DisplayObject* object)
+{
+    QStringList names;
+    for (int i = 0; object && i < 5; ++i, object = object->parent()) {
+        int status = 0;
+        char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
+        names << (status == 0 ? QString::fromLatin1(name) : QString::fromLatin1(typeid(*object).name()));
+        std::free(name);
+    }
+    return names.join(QStringLiteral(" < "));
+}
+
+std::optional<QPointF> closeButtonOf(const DisplayObject& overlay)
+{
+    std::vector<const DisplayObject*> objects;
+    shown(overlay, objects);
+    std::optional<QPointF> best;
+    for (const DisplayObject* object : objects) {
+        if (!object->touchable() || !object->hasEventListener(DisplayObject::kTouch) || object == &overlay)
+            continue;
+        const auto p = middleOf(*object);
+        if (p
+            && (!best || p->y() < best->y() - 8 || (std::abs(p->y() - best->y()) <= 8 && p->x() > best->x())))
+            best = p;
+    }
+    return best;
+}
+
+} // namespace driver

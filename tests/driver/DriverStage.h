@@ -1,0 +1,27 @@
+// What the random driver reads off the stage: the objects shown, where they lie, what they
+// are, and the close button of an overlay.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace platform {
+class DisplayObject;
+}
+
+namespace driver {
+
+// Everything on the stage that is shown, top to bottom of the tree.
+std::vector<const platform::DisplayObject*> shownObjects();
+// The middle of an object on the stage, when it lies on it.
+std::optional<QPointF> middleOf(const platform::DisplayObject& object);
+// "(x,y)".
+QString at(QPointF p);
+// The object's class and those of the few containers above it, innermost first.
+QString lineage(const platform::DisplayObject* object);
+// The topmost of the buttons in the object, the rightmost of those at that height.
+std::optional<QPointF> closeButtonOf(const platform::DisplayObject& overlay);
+
+} // namespace driver
