@@ -47,17 +47,20 @@ private:
     QString screen() const;
     bool signedIn() const;
 
+    // Opens the screen by name.
     bool open(const QString& name);
     // Taps the label and waits for the screen it leads to; opens it by name when the label
     // is not shown.
     bool go(const QString& label, const QString& name);
+    void back();
+
+    // Input as a member gives it (WalkInput.cpp).
     bool tapText(const QString& text);
     bool tapTextStarting(const QString& start);
     void tap(QPointF stagePoint);
     void drag(QPointF from, QPointF to);
     void key(int qtKey);
     void type(const QString& text);
-    void back();
     void closeOverlays();
     bool overlayShown() const;
 
@@ -65,6 +68,8 @@ private:
     void shot(const QString& name);
     void miss(const QString& name, const QString& why);
 
+    // The stops, by the part of the app they visit (WalkAccount.cpp, WalkProjects.cpp,
+    // WalkPages.cpp).
     void signedOut();
     void signIn();
     void projects();
@@ -75,6 +80,7 @@ private:
     void messagesAndNews();
     void helpAndInfo();
     void overlays();
+    void previews();
     void menuAndLogout();
     void emptyLists();
 

@@ -64,6 +64,12 @@ struct Window::Private : QObject
         if (watched == view.get() && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Escape || key == Qt::Key_Back) {
+                // As on a phone, where Back first puts the keyboard away: while a text field
+                // is being typed in, the key only takes the focus from it.
+                if (typing()) {
+                    sceneLayer->forceActiveFocus(Qt::OtherFocusReason);
+                    return true;
+                }
                 // Back leaves the app unless the app handles it; on the desktop leaving
                 // is going to the task bar.
                 if (!AppLifecycle::instance().pressBack())
@@ -72,6 +78,18 @@ struct Window::Private : QObject
             }
         }
         return QObject::eventFilter(watched, event);
+    }
+
+    // The focus is in a text field of the native layer.
+    bool typing() const
+    {
+        const QQuickItem* focused = view ? view->activeFocusItem() : nullptr;
+        if (!focused || !(focused->inherits("QQuickTextInput") || focused->inherits("QQuickTextEdit")))
+            return false;
+        for (const QQuickItem* item = focused; item; item = item->parentItem())
+            if (item == nativeLayer)
+                return true;
+        return false;
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "NativeTestApp.h"
+#include "platform/native/AppLifecycle.h"
 #include "platform/native/NativeTextField.h"
 #include "platform/native/Window.h"
 
@@ -177,4 +178,26 @@ TEST_F(NativeTextFieldTest, ATapOnTheSceneTakesTheFocusAway)
 
     QTest::mouseClick(window->quickWindow(), Qt::LeftButton, {}, QPoint(100, 120));
     EXPECT_TRUE(f->hasFocus()) << "a tap on the field itself gives it the focus";
+}
+
+TEST_F(NativeTextFieldTest, EscapeWhileTypingTakesTheFocusAwayAndIsNoBackKey)
+{
+    window->showPlaceholderScene();
+    int backs = 0;
+    auto owner = make<Counts>();
+    AppLifecycle::instance().backPressed.connect(guarded(owner, [&backs](BackKey& key) {
+        ++backs;
+        key.preventDefault();
+    }));
+    for (const auto lines : {NativeTextField::Lines::Single, NativeTextField::Lines::Multi}) {
+        auto f = field({100, 200, 400, 80}, lines);
+        f->assignFocus();
+        ASSERT_TRUE(f->hasFocus());
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(f->hasFocus());
+        EXPECT_EQ(backs, 0) << "the screen under the field stays";
+        press(Qt::Key_Escape);
+        EXPECT_EQ(backs, 1) << "with no field in use, Escape is Back again";
+        backs = 0;
+    }
 }

@@ -92,6 +92,9 @@ void LongPickerTemplate1::build(
         characters_, art.label, fontId(), (entry_.letter_spacing - kLetterSpacingBase) * scale, scale);
     fontRegistered_ = true;
     addDisplay();
+    // Back (Escape on a desktop) cancels, as the footer's button does.
+    setOnAndroidBackButton(
+        platform::guarded(this, [this] { choose(cancel_, kCancelChoice, kCancelChoiceDelayFrames); }));
     built_ = true;
     if (stage())
         arrived();

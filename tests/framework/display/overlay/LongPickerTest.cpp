@@ -159,6 +159,12 @@ TEST_F(LongPickerTest, ARowReportsItsOptionAfterTenFramesAndCancelReportsMinusOn
     EXPECT_LT(cancelled->list()->alpha(), 1) << "the exit starts after one frame";
     frames(30);
     EXPECT_EQ(chosen, (std::vector<int>{1, -1}));
+
+    open(places(30));
+    EXPECT_TRUE(platform::AppLifecycle::instance().pressBack()) << "Back is the picker's";
+    frames(40);
+    EXPECT_EQ(chosen, (std::vector<int>{1, -1, -1})) << "and cancels it";
+    EXPECT_FALSE(OrvelUIOverlay::anyShown());
 }
 
 TEST_F(LongPickerTest, AShortListStandsCentredWithoutIndexOrScrollingAndAnEmptyCaptionHidesTheHeader)

@@ -1,0 +1,142 @@
+// The walk's stops among projects: the lists, a project's dashboard and tabs, its moments
+// and a mission; and the lists of a member with nothing in them.
+#include "Walk.h"
+
+#include "WalkSupport.h"
+#include "app/data/ProjectDashboardScreenVO.h"
+#include "app/net/ServiceFlowMap.h"
+#include "app/view/moments/ProjectMomentsBar.h"
+#include "app/view/moments/ProjectMomentsGallery.h"
+#include "framework/display/components/OrvelButton.h"
+#include "framework/services/remote/ServiceFlow.h"
+
+using namespace platform;
+
+namespace shots {
+
+void Walk::projects()
+{
+    shot(QStringLiteral("20-projects"));
+    const QStringList tabs{
+        QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"), QStringLiteral("Closed")};
+    for (int i = 0; i < tabs.size(); ++i)
+        if (tapText(tabs[i])) {
+            settle();
+            shot(QStringLiteral("2%1-projects-%2").arg(i + 1).arg(tabs[i].toLower()));
+        } else {
+            miss(QStringLiteral("projects-") + tabs[i].toLower(), QStringLiteral("no such tab shown"));
+        }
+    // A long list, scrolled.
+    const auto& s = Engine::instance().stage();
+    drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.75),
+        QPointF(s.stageWidth() / 2, s.stageHeight() * 0.25));
+    settle();
+    shot(QStringLiteral("25-projects-scrolled"));
+    if (open(QStringLiteral("DashboardScreen")))
+        shot(QStringLiteral("30-member-dashboard"));
+}
+
+void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
+{
+    closeOverlays();
+    bool fetched = false;
+    ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
+        platform::detached([&fetched] { fetched = true; }), {}, BuildArguments::of(projectId));
+    waitFor([&] { return fetched; });
+    auto vo = platform::make<ProjectDashboardScreenVO>();
+    vo->project_id = projectId;
+    manager()->addScreenByName(
+        QStringLiteral("ProjectDashboardScreen"), QStringList{QStringLiteral("none")}, vo);
+    if (!waitFor([&] { return screen() == QStringLiteral("ProjectDashboardScreen"); })) {
+        miss(name, QStringLiteral("the dashboard did not open"));
+        return;
+    }
+    settle();
+    shot(name);
+    if (!tabs)
+        return;
+    const QStringList labels{QStringLiteral("Missions"), QStringLiteral("Feed"), QStringLiteral("Messages"),
+        QStringLiteral("Moments"), QStringLiteral("Leaderboard"), QStringLiteral("About")};
+    for (const QString& label : labels)
+        if (tapText(label)) {
+            settle();
+            shot(name + QLatin1Char('-') + label.toLower());
+            closeOverlays();
+        }
+}
+
+void Walk::moments()
+{
+    // The dashboard of the active project: its moments bar on the first tab, the gallery on
+    // the moments tab, the viewer with its share tray on a tapped picture.
+    dashboard(QStringLiteral("101"), QStringLiteral("41-moments"), false);
+    if (auto* bar = findShown<ProjectMomentsBar>(); bar && !bar->thumbButtons().empty()) {
+        tap(bar->thumbButtons().front()->bounds(nullptr).center());
+        waitFor([&] { return overlayShown(); });
+        pause(1500);
+        shot(QStringLiteral("42-moment-viewer"));
+        closeOverlays();
+    } else {
+        miss(QStringLiteral("42-moment-viewer"), QStringLiteral("no moments bar with pictures"));
+    }
+    if (tapText(QStringLiteral("Moments"))) {
+        settle();
+        if (auto* gallery = findShown<ProjectMomentsGallery>();
+            gallery && gallery->tiles()->numChildren() > 0) {
+            tap(gallery->tiles()->childAt(0)->bounds(nullptr).center());
+            waitFor([&] { return overlayShown(); });
+            pause(1500);
+            shot(QStringLiteral("43-moment-viewer-from-gallery"));
+            closeOverlays();
+        }
+    }
+}
+
+void Walk::mission()
+{
+    dashboard(QStringLiteral("101"), QStringLiteral("44-missions"), false);
+    tapText(QStringLiteral("Missions"));
+    settle();
+    if (!tapText(QStringLiteral("Your first cup")) && !tapText(QStringLiteral("Brew at home"))) {
+        miss(QStringLiteral("44-mission"), QStringLiteral("no mission row shown"));
+        return;
+    }
+    if (!waitFor([&] { return screen() == QStringLiteral("MissionScreen"); })) {
+        miss(QStringLiteral("44-mission"), QStringLiteral("the mission did not open"));
+        return;
+    }
+    settle();
+    shot(QStringLiteral("44-mission"));
+    const auto& s = Engine::instance().stage();
+    for (int page = 1; page <= 3; ++page) {
+        drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.8),
+            QPointF(s.stageWidth() / 2, s.stageHeight() * 0.2));
+        settle();
+        shot(QStringLiteral("44-mission-scrolled-%1").arg(page));
+    }
+}
+
+void Walk::emptyLists()
+{
+    open(QStringLiteral("ProjectListScreen"));
+    shot(QStringLiteral("20-projects-empty"));
+    const QStringList tabs{
+        QStringLiteral("New"), QStringLiteral("Applied"), QStringLiteral("Active"), QStringLiteral("Closed")};
+    for (int i = 0; i < tabs.size(); ++i)
+        if (tapText(tabs[i])) {
+            settle();
+            shot(QStringLiteral("2%1-projects-%2-empty").arg(i + 1).arg(tabs[i].toLower()));
+        }
+    if (open(QStringLiteral("DashboardScreen")))
+        shot(QStringLiteral("30-member-dashboard-empty"));
+    if (open(QStringLiteral("MessageListScreen")))
+        shot(QStringLiteral("50-inbox-empty"));
+    if (open(QStringLiteral("NewsListScreen")))
+        shot(QStringLiteral("52-news-empty"));
+    if (open(QStringLiteral("AchievementsScreen")))
+        shot(QStringLiteral("67-achievements-empty"));
+    if (open(QStringLiteral("ProfileScreen")))
+        shot(QStringLiteral("60-profile-empty"));
+}
+
+} // namespace shots
