@@ -255,7 +255,14 @@ void ScreenManager::setLastScreen(const QString& screen_name, Ref<ValueObject> v
         return;
     if (!history_)
         history_.emplace();
-    history_->push_back({*entry->id, std::move(value_object)});
+    pushHistory({*entry->id, std::move(value_object)});
+}
+
+void ScreenManager::pushHistory(HistoryEntry entry)
+{
+    history_->push_back(std::move(entry));
+    if (history_->size() > kHistoryBound)
+        history_->erase(history_->begin(), history_->end() - kHistoryBound);
 }
 
 void ScreenManager::clearScreenHistory()
@@ -366,7 +373,7 @@ void ScreenManager::addNewScreen(const Ref<OrvelScreen>& view)
         history.pop_back();
         history.back().valueObject = view->valueObject();
     } else if (history.empty() || history.back().id != view->id()) {
-        history.push_back({view->id(), view->valueObject()});
+        pushHistory({view->id(), view->valueObject()});
     }
     screens_->addChild(view);
     dispatchEvent(UIEvent(UIEvent::SCREEN_ADDED));

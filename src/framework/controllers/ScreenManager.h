@@ -141,6 +141,10 @@ public:
 
     static inline const QString CLASS_PATH{QStringLiteral("com.norvane.controllers.ScreenManager")};
     static constexpr qint64 kReloadLoopMs = 3000;
+    // The history keeps this many entries at most: a push beyond drops the oldest, so that
+    // going round the same screens all day holds on to a bounded number of value objects,
+    // while Back still retraces the last steps.
+    static constexpr std::size_t kHistoryBound = 32;
 
 private:
     void initTarget();
@@ -148,6 +152,7 @@ private:
     void replaceWithNewScreen(const platform::Ref<OrvelScreen>& view);
     void addNewScreen(const platform::Ref<OrvelScreen>& view);
     void checkReloadLoop();
+    void pushHistory(HistoryEntry entry);
     // Holds the request for when the navigation under way has finished; true when it did.
     bool deferWhileNavigating(platform::Action request);
     void finishNavigation(const OrvelScreen& view);

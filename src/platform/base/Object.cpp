@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <atomic>
 #include <cxxabi.h>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -18,6 +19,8 @@ std::vector<Object*>& graveyard()
 }
 bool flushPosted = false;
 int liveCount = 0;
+// Null unless trackObjectClasses(true): the objects made since.
+std::unordered_set<const Object*>* tracked = nullptr;
 
 // Whatever is still queued when the process ends is deleted then, so that leak checks
 // see only real leaks.
@@ -43,11 +46,15 @@ Object::Object()
     : life_(std::make_shared<LifeToken>())
 {
     ++liveCount;
+    if (tracked)
+        tracked->insert(this);
 }
 
 Object::~Object()
 {
     --liveCount;
+    if (tracked)
+        tracked->erase(this);
 }
 
 bool Object::numberProperty(const QString&, double&) const
@@ -95,6 +102,25 @@ int flushDeferredDeletes()
 int liveObjectCount()
 {
     return liveCount;
+}
+
+void trackObjectClasses(bool on)
+{
+    if (on && !tracked)
+        tracked = new std::unordered_set<const Object*>;
+    else if (!on) {
+        delete tracked;
+        tracked = nullptr;
+    }
+}
+
+std::map<QString, int> liveObjectsByClass()
+{
+    std::map<QString, int> counts;
+    if (tracked)
+        for (const Object* object : *tracked)
+            ++counts[object->className()];
+    return counts;
 }
 
 QString shortTypeName(const std::type_info& type)

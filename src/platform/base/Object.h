@@ -6,6 +6,7 @@
 // and it is deleted at the end of the current turn of the event loop.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <typeinfo>
 #include <utility>
@@ -85,6 +86,11 @@ struct ObjectDeleter
 int flushDeferredDeletes();
 // How many objects made with make<T>() are alive (for leak checks in tests and benches).
 int liveObjectCount();
+// For leak hunts: while on, the objects made from then on are counted by class name. Off by
+// default; turning it off forgets the objects seen.
+void trackObjectClasses(bool on);
+// The objects tracked and alive, by className(); empty while tracking is off.
+std::map<QString, int> liveObjectsByClass();
 
 template <class T, class... A> Ref<T> make(A&&... args)
 {

@@ -202,6 +202,27 @@ TEST_F(Navigation, TheBackRuleIsDecidedWhenAScreenIsPlaced)
     EXPECT_THAT(historyIds(), ElementsAre(1));
 }
 
+TEST_F(Navigation, TheHistoryKeepsItsLatestEntriesUpToItsBound)
+{
+    // Round and round A, B, C by name: every step is a push.
+    const QStringList names{QStringLiteral("AScreen"), QStringLiteral("BScreen"), QStringLiteral("CScreen")};
+    std::vector<Ref<ValueObject>> shown;
+    for (std::size_t n = 0; n < ScreenManager::kHistoryBound + 5; ++n) {
+        shown.push_back(make<ValueObject>());
+        show(names[int(n % 3)], {QStringLiteral("none")}, shown.back());
+    }
+    const auto& history = *manager().screen_history();
+    ASSERT_EQ(history.size(), ScreenManager::kHistoryBound);
+    EXPECT_EQ(history.front().valueObject, shown[5]) << "the oldest went first";
+    EXPECT_EQ(history.back().valueObject, shown.back());
+
+    manager().setLastScreen(QStringLiteral("AScreen"));
+    EXPECT_EQ(manager().screen_history()->size(), ScreenManager::kHistoryBound) << "seeding keeps the bound";
+    manager().addLastScreen(QStringList{QStringLiteral("none")});
+    settle();
+    EXPECT_EQ(manager().getCurrentScreen()->valueObject(), shown.back()) << "Back still retraces the steps";
+}
+
 TEST_F(Navigation, ReloadsKeepTheStoredValueObjectForALaterBack)
 {
     auto original = make<ValueObject>();
