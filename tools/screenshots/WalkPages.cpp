@@ -30,7 +30,7 @@ QString makePhoto(const QString& dir, int n)
     painter.setBrush(QColor(0x69, 0x50, 0xA1));
     painter.drawRoundedRect(QRectF(300, 380, 360, 260), 40, 40);
     painter.end();
-    const QString path = QDir(dir).filePath(QStringLiteral("photo-%1.jpg").arg(n));
+    QString path = QDir(dir).filePath(QStringLiteral("photo-%1.jpg").arg(n));
     image.save(path, "JPG", 90);
     return path;
 }
