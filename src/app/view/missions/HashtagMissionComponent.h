@@ -19,6 +19,10 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override;
+    // The button is locked only while the body scrolls under the finger; the mission's
+    // state never locks it.
+    void disable() override;
+    void enable() override;
 
     const platform::Ref<OrvelButton>& button() const { return button_; }
 

@@ -95,3 +95,17 @@ void WebViewMissionComponent::removeHandler()
     MissionComponent::removeHandler();
     stopWaiting();
 }
+
+void WebViewMissionComponent::disable()
+{
+    MissionComponent::disable();
+    if (button_)
+        button_->disable();
+}
+
+void WebViewMissionComponent::enable()
+{
+    MissionComponent::enable();
+    if (button_)
+        button_->enable();
+}

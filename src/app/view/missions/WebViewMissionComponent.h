@@ -21,6 +21,10 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override;
+    // The button is locked only while the body scrolls under the finger; the mission's
+    // state never locks it.
+    void disable() override;
+    void enable() override;
 
     // Where the address opens on this system: iOS keeps addresses that are not https out of
     // the web view; local files and scripts open nowhere.

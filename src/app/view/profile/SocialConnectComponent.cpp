@@ -188,6 +188,22 @@ void SocialConnectComponent::applyState()
             network.box->setCurrentFrame(connected(network.word) ? 1 : 0);
 }
 
+void SocialConnectComponent::disable()
+{
+    CustomComponent::disable();
+    for (const Network& network : networks_)
+        if (network.button)
+            network.button->disable();
+}
+
+void SocialConnectComponent::enable()
+{
+    CustomComponent::enable();
+    for (const Network& network : networks_)
+        if (network.button)
+            network.button->enable();
+}
+
 void SocialConnectComponent::onBoxTouch(int index, const TouchEvent& event)
 {
     const Network& network = networks_[std::size_t(index)];

@@ -42,6 +42,9 @@ public:
 
     explicit SocialConnectComponent(const QJsonObject& values = {});
     void construct() override;
+    // The pills are locked while the body scrolls under the finger.
+    void disable() override;
+    void enable() override;
 
     const std::vector<Network>& networks() const { return networks_; }
     const platform::Ref<platform::Container>& group() const { return group_; }

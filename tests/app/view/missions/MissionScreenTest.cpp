@@ -9,7 +9,12 @@
 #include "app/data/ProjectStatus.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/FacebookPostComposer.h"
+#include "app/view/missions/ButtonMissionComponent.h"
+#include "app/view/missions/HashtagMissionComponent.h"
+#include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
+#include "app/view/missions/TextFieldMissionComponent.h"
+#include "app/view/missions/WebViewMissionComponent.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/screen/OrvelHeader.h"
 #include "framework/display/screen/OrvelScreen.h"
@@ -351,5 +356,70 @@ TEST_F(MissionScreen, SentAgainASubmissionGoesOnFromTheLastStepTheServerSurelyTo
             EXPECT_EQ(flows->answers.values(answersBefore).value<int>(1), 13);
         }
         settle();
+    }
+}
+
+// A finger that lands on a view's button and drags the body scrolls it: the button moves
+// with the finger, so the release lands on it, yet it must not fire. A tap still does.
+TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
+{
+    registerAnswerComponentClasses();
+    MissionComponentRegistry::add<StandInAnswer>(TextFieldMissionComponent::CLASS_PATH);
+    const auto attributes = [](QJsonObject more) {
+        more.insert("label", "Find a launch-day run");
+        more.insert("body", "Free 5K runs on launch day.");
+        more.insert("button_label", "SEE THE RUNS");
+        return more;
+    };
+    const QJsonArray buttons{QJsonObject{{"type", "web_view"}, {"id", 21},
+                                 {"attributes", attributes({{"url", "https://example.com/runs"}})}},
+        QJsonObject{{"type", "button"}, {"id", 22},
+            {"attributes",
+                attributes({{"action", "navTo"},
+                    {"values", QJsonObject{{"screen", "project"}, {"project_id", "101"}}}})}},
+        QJsonObject{{"type", "hashtag"}, {"id", 23}, {"attributes", attributes({{"hashtag", "#Roast"}})}}};
+    const auto buttonOf = [](const Ref<MissionComponent>& view) -> Ref<OrvelButton> {
+        if (const auto page = std::dynamic_pointer_cast<WebViewMissionComponent>(view))
+            return page->button();
+        if (const auto link = std::dynamic_pointer_cast<ButtonMissionComponent>(view))
+            return link->button();
+        if (const auto tag = std::dynamic_pointer_cast<HashtagMissionComponent>(view))
+            return tag->button();
+        return nullptr;
+    };
+
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        // The view under test stands first, in sight; a tall answer below lets the body scroll.
+        const auto body = open(missionWith(QJsonArray{buttons[i], textComponent(24, false)}));
+        ASSERT_TRUE(body);
+        view<StandInAnswer>(body, 1)->grow(testing_support::TestScene::kHeight * 3);
+        frames(2);
+        const auto button = buttonOf(body->comps().at(0));
+        ASSERT_TRUE(button);
+        int fired = 0;
+        button->onRelease = detached([&fired] { ++fired; });
+
+        const QPointF from = button->bounds(nullptr).center();
+        ASSERT_EQ(scene().stage().hitTest(from), button.get());
+        const QPointF to = from - QPointF(0, testing_support::TestScene::kHeight / 4.0);
+        const double top = body->bounds(nullptr).top();
+        scene().press(from);
+        frames(1);
+        // Slowly, as a finger does, so that the button never falls behind it.
+        for (int step = 1; step <= 60; ++step) {
+            scene().move(from + (to - from) * (step / 60.0));
+            frames(1);
+        }
+        frames(40); // the body catches up with the resting finger
+        ASSERT_TRUE(button->bounds(nullptr).contains(to)) << "the button stayed under the finger";
+        EXPECT_LT(body->bounds(nullptr).top(), top - testing_support::TestScene::kHeight / 5.0);
+        scene().release(to);
+        frames(60);
+        EXPECT_EQ(fired, 0);
+        EXPECT_FALSE(button->isDisabled()) << "back once the finger let go";
+
+        scene().tap(button->bounds(nullptr).center());
+        EXPECT_EQ(fired, 1);
     }
 }

@@ -8,6 +8,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "platform/native/AppLifecycle.h"
 #include "platform/scene/FrameClip.h"
+#include "platform/scene/Quad.h"
 
 using namespace profile_test;
 
@@ -70,6 +71,48 @@ TEST_F(SocialConnect, TheBoxesFollowTheMemberAndAReturnRefreshesThem)
     profile.answer(false, [&] { member->facebook_connected = false; });
     EXPECT_EQ(facebook.box->currentFrame(), 1);
     EXPECT_FALSE(tokenLogged());
+}
+
+// A finger that lands on a pill, or beside it on its box, and drags a body taller than the
+// screen (a small phone) moves it with the finger: the release lands where the touch began,
+// yet opens nothing.
+TEST_F(SocialConnect, ADragThatStartsOnABoxScrollsTheBodyAndOpensNothing)
+{
+    const auto view = openScreen();
+    ASSERT_TRUE(view);
+    auto below = make<platform::Quad>(10, testing_support::TestScene::kHeight * 2, 0xFFFFFF);
+    below->setY(view->height());
+    view->addChild(below);
+    frames(2);
+    const auto& instagram = view->networks()[1];
+    ASSERT_TRUE(instagram.button);
+    const auto& box = instagram.box;
+    tapBox(instagram, QPointF(0.5, 0.2));
+    ASSERT_EQ(systemOpened.size(), 1) << "a tap opens the page";
+    for (const bool onPill : {true, false}) {
+        SCOPED_TRACE(onPill ? "on the pill" : "beside it");
+        const QPointF from = onPill ? instagram.button->bounds(nullptr).center()
+                                    : box->localToGlobal(QPointF(box->width() / box->scaleX() * 0.5,
+                                        box->height() / box->scaleY() * 0.2));
+        ASSERT_EQ(scene().stage().hitTest(from) == instagram.button.get(), onPill);
+        const QRectF under = onPill ? instagram.button->bounds(nullptr) : box->bounds(nullptr);
+        const QPointF to = from - QPointF(0, under.height() * 1.2);
+        const double top = view->bounds(nullptr).top();
+        scene().press(from);
+        frames(1);
+        for (int step = 1; step <= 40; ++step) {
+            scene().move(from + (to - from) * (step / 40.0));
+            frames(1);
+        }
+        frames(20);
+        const QPointF moved(0, view->bounds(nullptr).top() - top);
+        ASSERT_LT(moved.y(), 0) << "the body follows the finger";
+        ASSERT_TRUE(under.translated(moved).contains(to)) << "the finger stayed where it began";
+        scene().release(to);
+        frames(60);
+        EXPECT_EQ(systemOpened.size(), 1);
+        EXPECT_FALSE(instagram.button->isDisabled()) << "back once the finger let go";
+    }
 }
 
 TEST_F(SocialConnect, AMissingConnectPageOpensNothing)
