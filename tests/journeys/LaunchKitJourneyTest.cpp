@@ -152,18 +152,6 @@ protected:
     Ref<ProjectData> project() const { return projects->getProjectById(kProject); }
     Ref<ProjectMissionData> mission() const { return project()->getMissionByID(kMission); }
 
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
-
     // The project's dashboard, opened the way a link does, then the mission's row tapped.
     void openMission()
     {
@@ -180,7 +168,7 @@ protected:
     }
     void openFromDashboard()
     {
-        const auto dashboard = find<ProjectDashboardComponent>(*currentView());
+        const auto dashboard = findIn<ProjectDashboardComponent>(*currentView());
         ASSERT_TRUE(dashboard);
         // The dashboard opens on what the project is about; the missions are a tab away.
         if (!dashboard->missionList()) {
@@ -203,7 +191,7 @@ protected:
     Ref<MissionReviewComponent> body() const
     {
         const auto view = currentView();
-        return view ? find<MissionReviewComponent>(*view) : nullptr;
+        return view ? findIn<MissionReviewComponent>(*view) : nullptr;
     }
     template <class T = MissionComponent> Ref<T> view(int id) const
     {
@@ -374,10 +362,10 @@ protected:
         const auto v = view<GalleryMissionComponent>(GALLERY);
         ASSERT_TRUE(until([&] { return bool(v->thumbButton(1)); }));
         press(*v->thumbButton(1));
-        ASSERT_TRUE(until([&] { return bool(find<MomentOverlay>(scene().root())); }));
+        ASSERT_TRUE(until([&] { return bool(findIn<MomentOverlay>(scene().root())); }));
         scene().stepFrames(30);
-        find<MomentOverlay>(scene().root())->closeButton()->triggerTouch();
-        ASSERT_TRUE(until([&] { return !find<MomentOverlay>(scene().root()); }));
+        findIn<MomentOverlay>(scene().root())->closeButton()->triggerTouch();
+        ASSERT_TRUE(until([&] { return !findIn<MomentOverlay>(scene().root()); }));
         ASSERT_TRUE(settle());
     }
     // Off to Instagram from the viewer's tray and back: the server counts the share.
@@ -390,8 +378,8 @@ protected:
         ASSERT_TRUE(picture);
         reveal(*strip);
         picture->triggerTouch();
-        ASSERT_TRUE(until([&] { return bool(find<MomentOverlay>(scene().root())); }));
-        const auto viewer = find<MomentOverlay>(scene().root());
+        ASSERT_TRUE(until([&] { return bool(findIn<MomentOverlay>(scene().root())); }));
+        const auto viewer = findIn<MomentOverlay>(scene().root());
         const int before = int(device->share->shared.size());
         viewer->requestInstagramShare();
         ASSERT_TRUE(until([&] {
@@ -412,7 +400,7 @@ protected:
         ASSERT_TRUE(idle());
         scene().stepFrames(200);
         viewer->closeButton()->triggerTouch();
-        ASSERT_TRUE(until([&] { return !find<MomentOverlay>(scene().root()); }));
+        ASSERT_TRUE(until([&] { return !findIn<MomentOverlay>(scene().root()); }));
         ASSERT_TRUE(until([&] { return share->validated(); }));
         ASSERT_TRUE(idle());
         ASSERT_TRUE(settle());
