@@ -69,6 +69,11 @@ QString RandomDriver::quiet()
     int still = 0;
     QString why;
     for (int frame = 0; frame < kSettleFrames; ++frame) {
+        if (systemCameraOpen()) {
+            // Well again, the member backs out of the system's camera or library.
+            answerSystemCamera(true);
+            still = 0;
+        }
         if (const auto top = dialogs->top(); top && top->kind != ScriptedDialog::Kind::Progress) {
             // Well again, the member answers with the first choice (OK, or the re-send).
             note(QStringLiteral("settling: answer the %1 \"%2\"")
@@ -220,6 +225,7 @@ bool RandomDriver::check()
         why = picturesSettle();
     if (!why.isEmpty()) {
         report(why);
+        forgetSystemCamera();
         restartApp();
         if (!signedIn() || !landed())
             signIn();

@@ -89,6 +89,8 @@ void RandomDriver::report(const QString& finding)
         = scene().saveScreenshot(QStringLiteral("finding-%1-%2").arg(options().seed).arg(findings));
     std::fprintf(stderr, "FINDING after %d actions: %s (%s)\n", done, qPrintable(finding), qPrintable(shot));
     printTrail();
+    if (systemCameraOpen())
+        std::fprintf(stderr, "The system's camera or photo library is open over the app\n");
     std::fprintf(stderr, "What covers the stage, topmost last:\n");
     for (const QString& cover : covers())
         std::fprintf(stderr, "  %s\n", qPrintable(cover));
@@ -149,11 +151,13 @@ void RandomDriver::act()
     if (const auto member = AppReach::currentMember(); member && member->email == email_ && signedIn())
         memberTokens_.insert(RemoteService::session_token());
     const auto top = dialogs->top();
-    // A system dialog takes every touch while it is open; only the system's own keys,
-    // links and switches reach the app past it.
-    if (top && top->kind != ScriptedDialog::Kind::Progress && roll(10) < 8) {
+    // The system's camera or library, and a system dialog, take every touch while they are
+    // open; only the system's own keys, links and switches reach the app past them.
+    if (systemCameraOpen() && roll(10) < 8) {
+        answerSystemCamera(false);
+    } else if (top && top->kind != ScriptedDialog::Kind::Progress && roll(10) < 8) {
         answerDialog();
-    } else if (top) {
+    } else if (top || systemCameraOpen()) {
         switch (roll(4)) {
         case 0:
             pressBack();

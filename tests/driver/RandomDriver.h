@@ -79,6 +79,15 @@ private:
     void suspend();
     void pressBack();
 
+    // --- the system's camera and photo library ---
+    // The app opened one and it has not answered: it takes the whole screen, as the system's
+    // own does, until the member takes a photo, picks one or backs out.
+    bool systemCameraOpen() const;
+    // The member's answer: now and then a photo, else backing out; well again, always out.
+    void answerSystemCamera(bool backOut);
+    // The camera and library go with the app when it ends.
+    void forgetSystemCamera();
+
     // --- the check ---
     // Frames until nothing moves, loads or waits for an answer (dialogs are answered);
     // the reason when that does not come.
@@ -100,6 +109,7 @@ private:
     void followTheMember();
 
     std::mt19937 rng_;
+    int photosTaken_ = 0;
     bool linkSent_ = false;
     std::deque<QString> trail_;
 
