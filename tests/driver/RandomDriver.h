@@ -1,10 +1,11 @@
 // The random driver: the whole app against the stand-in server in its fault mode, used by
 // a generator seeded from the command line as a restless member would use it: taps at random
 // points, on shown texts and on things that take touches, drags and swipes, typing into
-// fields, answers to dialogs, the Back key, links of the app's scheme, and the app sent to
-// the background and back. Every hundred actions (by default) the server is made well, the
-// app is let settle, and it must be usable again: no spinner, cover or lock stays, and the
-// project list (or, signed out, the sign-in) can be reached.
+// fields, answers to dialogs and to the system's camera and photo library, the Back key,
+// links of the app's scheme, and the app sent to the background and back. Every hundred
+// actions (by default) the server is made well, the app is let settle, and it must be usable
+// again: no spinner, cover or lock stays, and the project list (or, signed out, the sign-in)
+// can be reached.
 //
 // A finding prints the seed, the options and the last actions, so that the run can be
 // started again from the same seed.
