@@ -148,6 +148,9 @@ QString RandomDriver::reachTheApp()
     if (!await([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }, kSettleFrames)
         || !settle())
         return QStringLiteral("the project list cannot be reached by a link (on %1)").arg(currentScreen());
+    if (const QString cover = coverOver(*currentView(), screens().getCurrentUIOverlay().get());
+        !cover.isEmpty())
+        return QStringLiteral("a cover takes the touches over the project list: ") + cover;
     return {};
 }
 
@@ -196,6 +199,8 @@ QString RandomDriver::signIn()
     const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
     if (!login)
         return QStringLiteral("the login screen is not shown");
+    if (const QString cover = coverOver(*login, screens().getCurrentUIOverlay().get()); !cover.isEmpty())
+        return QStringLiteral("a cover takes the touches over it: ") + cover;
     fill(*login->itf1(), email_);
     fill(*login->itf2(), password_);
     if (!tap(QStringLiteral("LOGIN")))

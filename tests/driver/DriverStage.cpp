@@ -72,6 +72,19 @@ QStringList covers()
     return found;
 }
 
+QString coverOver(const DisplayObject& screen, const DisplayObject* overlay)
+{
+    const DisplayObject* touched
+        = scene().stage().hitTest(QPointF(TestScene::kWidth, TestScene::kHeight) / 2);
+    for (const DisplayObject* above = touched; above; above = above->parent())
+        if (above == &screen || (overlay && above == overlay))
+            return {};
+    if (!touched)
+        return {};
+    return lineage(touched)
+        + (touched->name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(touched->name));
+}
+
 std::optional<QPointF> closeButtonOf(const DisplayObject& overlay)
 {
     std::vector<const DisplayObject*> objects;
