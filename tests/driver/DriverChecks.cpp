@@ -12,6 +12,8 @@
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/LoadingIcon.h"
+#include "framework/display/menu/OrvelMenu.h"
+#include "framework/display/menu/OrvelMenuState.h"
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteService.h"
@@ -22,6 +24,7 @@
 
 using namespace platform;
 using testing_support::scene;
+using testing_support::TestScene;
 
 namespace driver {
 
@@ -129,7 +132,35 @@ QString RandomDriver::closeOverlays()
     if (why.isEmpty() && screens().hasUIOverlay())
         why = QStringLiteral("an overlay stays over the screen through Back and its buttons: ")
             + lineage(screens().getCurrentUIOverlay().get());
+    if (why.isEmpty())
+        why = closeMenu();
     return why;
+}
+
+QString RandomDriver::closeMenu()
+{
+    // The slide menu goes with the Back key, or on iOS with a tap beside its panel.
+    const auto menu = screens().getMenu();
+    if (!menu || menu->state() == OrvelMenuState::CLOSED)
+        return {};
+    if (options().os != QStringLiteral("ios")) {
+        note(QStringLiteral("check: Back to close the menu"));
+        AppLifecycle::instance().pressBack();
+    } else {
+        const QRectF panel = menu->panel()->bounds(nullptr);
+        const double left = panel.left() / 2;
+        const double right = (panel.right() + TestScene::kWidth) / 2;
+        const QPointF beside(
+            panel.left() > TestScene::kWidth - panel.right() ? left : right, TestScene::kHeight / 2.0);
+        note(QStringLiteral("check: tap beside the menu at ") + at(beside));
+        scene().tap(beside);
+    }
+    if (QString why = quiet(); !why.isEmpty())
+        return why;
+    if (menu->state() != OrvelMenuState::CLOSED)
+        return QStringLiteral("the slide menu stays out through ")
+            + (options().os == QStringLiteral("ios") ? "a tap beside it" : "Back");
+    return {};
 }
 
 QString RandomDriver::reachTheApp()

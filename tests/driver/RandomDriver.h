@@ -95,6 +95,8 @@ private:
     QString quiet();
     // Covers the member opened, closed as they would; the reason when one stays.
     QString closeOverlays();
+    // The slide menu, when it is out, closed as the member would; the reason when it stays.
+    QString closeMenu();
     // Signed out: the sign-in; signed in: the project list by a link.
     QString reachTheApp();
     // Pictures shown come or give up; the reason when a spinner stays.
