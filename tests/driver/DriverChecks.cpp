@@ -17,6 +17,7 @@
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteService.h"
+#include "framework/services/remote/RemoteServicesErrorCode.h"
 #include "framework/utils/ImageLoader.h"
 #include "main/FrameworkStart.h"
 #include "platform/native/AppLifecycle.h"
@@ -234,17 +235,31 @@ QString RandomDriver::signIn()
         return QStringLiteral("a cover takes the touches over it: ") + cover;
     fill(*login->itf1(), email_);
     fill(*login->itf2(), password_);
-    if (!tap(QStringLiteral("LOGIN")))
-        return QStringLiteral("its button is not shown");
     const auto asked = [&] {
         const auto top = dialogs->top();
         return top && top->kind != ScriptedDialog::Kind::Progress ? top : nullptr;
     };
-    const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
-    if (const auto top = asked())
-        return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
-    if (!in || !settle())
-        return QStringLiteral("the app does not land");
+    for (int attempt = 0;; ++attempt) {
+        if (!tap(QStringLiteral("LOGIN")))
+            return QStringLiteral("its button is not shown");
+        const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
+        const auto top = asked();
+        // A kept connection that the server closes as the call goes out fails the call, which
+        // is never sent twice; the member reads the alert and tries once more.
+        if (top && attempt == 0
+            && top->alert.message == RemoteServicesErrorCode::describe(RemoteServicesErrorCode::ERROR_IO)) {
+            note(QStringLiteral("check: the sign-in met a broken connection; OK, and LOGIN again"));
+            top->choose(0);
+            if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
+                return QStringLiteral("the login screen does not stay after a broken connection");
+            continue;
+        }
+        if (top)
+            return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
+        if (!in || !settle())
+            return QStringLiteral("the app does not land");
+        break;
+    }
     memberTokens_.insert(RemoteService::session_token());
     return {};
 }

@@ -29,6 +29,7 @@ namespace {
 
 constexpr size_t kTrailLength = 40;
 constexpr qsizetype kLogLines = 40;
+constexpr size_t kServerLines = 12;
 constexpr int kDrawnFrame = 4;
 // How long a frame waits at most for an answer the app is waiting on, in steps of kAnswerStepUs.
 constexpr int kAnswerSteps = 4;
@@ -96,6 +97,13 @@ void RandomDriver::report(const QString& finding)
         std::fprintf(stderr, "  %s\n", qPrintable(cover));
     if (const auto top = dialogs->top())
         std::fprintf(stderr, "A dialog is open: \"%s\"\n", qPrintable(top->alert.message.left(80)));
+    // The server's last requests say what reached it and how it answered.
+    const auto requests = server.requests();
+    std::fprintf(stderr, "The server's last requests:\n");
+    for (size_t i = requests.size() > kServerLines ? requests.size() - kServerLines : 0; i < requests.size();
+         ++i)
+        std::fprintf(stderr, "  %s %s: %d%s\n", requests[i].method.c_str(), requests[i].target.c_str(),
+            requests[i].status, requests[i].fault.empty() ? "" : (" (" + requests[i].fault + ")").c_str());
     // The app's own last lines say what it made of them.
     const QStringList log = DebugUtils::logText().split(u'\n', Qt::SkipEmptyParts);
     std::fprintf(stderr, "The app's last log lines:\n");
