@@ -249,6 +249,10 @@ QString RandomDriver::signIn()
         if (top && attempt == 0
             && top->alert.message == RemoteServicesErrorCode::describe(RemoteServicesErrorCode::ERROR_IO)) {
             note(QStringLiteral("check: the sign-in met a broken connection; OK, and LOGIN again"));
+            const auto requests = server.requests();
+            std::printf(
+                "after %d actions the sign-in met a broken connection; the server's last request: %s\n", done,
+                requests.empty() ? "none" : (requests.back().method + " " + requests.back().target).c_str());
             top->choose(0);
             if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
                 return QStringLiteral("the login screen does not stay after a broken connection");
