@@ -1,5 +1,5 @@
-// The member's actions: taps, drags, typing, answers to dialogs, links, the background and
-// the Back key.
+// The member's actions: taps, drags, typing, answers to dialogs and to the system's camera and
+// library, links, the background and the Back key.
 #include "RandomDriver.h"
 
 #include <QColor>
