@@ -102,12 +102,32 @@ void MissionComponent::disable()
 {
     CustomComponent::disable();
     links_disabled_ = true;
+    locked_ = true;
+    for (const auto& weak : buttons_)
+        if (const auto button = weak.lock())
+            button->disable();
 }
 
 void MissionComponent::enable()
 {
     CustomComponent::enable();
     links_disabled_ = false;
+    locked_ = false;
+    if (buttonsStayLocked())
+        return;
+    for (const auto& weak : buttons_)
+        if (const auto button = weak.lock())
+            button->enable();
+}
+
+void MissionComponent::lockWithView(const Ref<OrvelButton>& button)
+{
+    if (!button)
+        return;
+    std::erase_if(buttons_, [](const Weak<OrvelButton>& weak) { return weak.expired(); });
+    buttons_.emplace_back(button);
+    if (locked_)
+        button->disable();
 }
 
 QJsonValue MissionComponent::result() const
@@ -371,6 +391,7 @@ Ref<OrvelButton> MissionComponent::placeButton(Callback<void(const Touch&)> onTa
     auto button = make<OrvelButton>(pack, std::move(onTap), BUTTON_SEQUENCE);
     button->setY(height() + getScaled(mission_parts::halfGap()));
     addChild(button);
+    lockWithView(button);
     return button;
 }
 

@@ -157,6 +157,16 @@ protected:
     void drawButton(const QString& label);
     platform::Ref<OrvelButton> placeButton(platform::Callback<void(const platform::Touch&)> onTap);
 
+    // A button of the view that locks while the body scrolls under the finger, so that a drag
+    // that starts on it scrolls the body and never presses it: disable locks it, enable frees
+    // it again unless buttonsStayLocked(). One added while the view is locked starts locked.
+    // placeButton adds its button here.
+    void lockWithView(const platform::Ref<OrvelButton>& button);
+    // True while enable must leave the view's buttons locked (a complete mission, say).
+    virtual bool buttonsStayLocked() const { return false; }
+    // Between disable and the next enable.
+    bool locked() const { return locked_; }
+
     bool links_disabled() const { return links_disabled_; }
 
 private:
@@ -169,6 +179,8 @@ private:
     // The drawn clip, kept while its links are: they point into its body field.
     platform::Ref<platform::Clip> linkedArt_;
     bool links_disabled_ = false;
+    bool locked_ = false;
+    std::vector<platform::Weak<OrvelButton>> buttons_;
     std::vector<platform::Hold> quads_;
 };
 

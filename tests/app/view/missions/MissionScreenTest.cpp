@@ -9,8 +9,10 @@
 #include "app/data/ProjectStatus.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/FacebookPostComposer.h"
+#include "app/view/missions/BarcodeScannerMissionComponent.h"
 #include "app/view/missions/ButtonMissionComponent.h"
 #include "app/view/missions/HashtagMissionComponent.h"
+#include "app/view/missions/ListPickerMissionComponent.h"
 #include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
 #include "app/view/missions/TextFieldMissionComponent.h"
@@ -377,7 +379,11 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
             {"attributes",
                 attributes({{"action", "navTo"},
                     {"values", QJsonObject{{"screen", "project"}, {"project_id", "101"}}}})}},
-        QJsonObject{{"type", "hashtag"}, {"id", 23}, {"attributes", attributes({{"hashtag", "#Roast"}})}}};
+        QJsonObject{{"type", "hashtag"}, {"id", 23}, {"attributes", attributes({{"hashtag", "#Roast"}})}},
+        QJsonObject{{"type", "multi_choice"}, {"id", 25},
+            {"attributes", attributes({{"options", QJsonArray{"5K", "10K"}}})}},
+        QJsonObject{
+            {"type", "scan"}, {"id", 26}, {"attributes", attributes({{"expected_value", "4006381"}})}}};
     const auto buttonOf = [](const Ref<MissionComponent>& view) -> Ref<OrvelButton> {
         if (const auto page = std::dynamic_pointer_cast<WebViewMissionComponent>(view))
             return page->button();
@@ -385,10 +391,14 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
             return link->button();
         if (const auto tag = std::dynamic_pointer_cast<HashtagMissionComponent>(view))
             return tag->button();
+        if (const auto picker = std::dynamic_pointer_cast<ListPickerMissionComponent>(view))
+            return picker->dropdown();
+        if (const auto scan = std::dynamic_pointer_cast<BarcodeScannerMissionComponent>(view))
+            return scan->button();
         return nullptr;
     };
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(buttons.size()); ++i) {
         SCOPED_TRACE(i);
         // The view under test stands first, in sight; a tall answer below lets the body scroll.
         const auto body = open(missionWith(QJsonArray{buttons[i], textComponent(24, false)}));
