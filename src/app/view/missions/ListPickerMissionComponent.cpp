@@ -61,6 +61,8 @@ void ListPickerMissionComponent::construct(const Ref<TexturePack>& tp, const QSt
 void ListPickerMissionComponent::buildDropdown()
 {
     if (dropdown_) {
+        // The drop-down moves with the text pair's lines.
+        dropdownY_ = dropdown_->y();
         dropdown_->removeFromParent();
         dropdown_.reset();
     }

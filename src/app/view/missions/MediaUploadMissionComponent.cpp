@@ -100,7 +100,7 @@ void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QS
 {
     const bool firstBuild = tp != nullptr;
     if (firstBuild) {
-        textpair = tp->getClip(60, sequence);
+        textpair = textPairFrames(tp, sequence);
         if (textpair) {
             textpair->setCurrentFrame(0);
             textpair->setPosition(0, 0);
