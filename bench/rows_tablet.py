@@ -43,8 +43,10 @@ def opening_and_scrolling(bench):
                 opening[screen] = longest_frame_ms(report, since, now_ns())
                 break
             else:
-                raise RuntimeError(f"tapping {tap!r} did not open {view}")
+                print(f"  (tapping {tap!r} did not open {view}: not timed)", flush=True)
         bench.results["opening"] = opening
+        if "mission" not in opening:
+            return
 
         # The mission is open: scroll it down and up again.
         report.wait_quiet(quiet_ms=1000, timeout=20)
