@@ -48,15 +48,11 @@ WebEngineGuard::WebEngineGuard(QObject* engineView, Refused refused)
 
 void WebEngineGuard::onNavigationRequested(QWebEngineNavigationRequest* request)
 {
-    // Through its meta-object only: the program does not link the page engine's library,
-    // which loads with the first web view.
-    QObject* asked = request;
-    const QUrl url = asked->property("url").toUrl();
-    if (NativeWebView::allowsNavigation(url))
+    if (NativeWebView::allowsNavigation(request->url()))
         return;
-    QMetaObject::invokeMethod(asked, "reject", Qt::DirectConnection);
+    request->reject();
     if (refused_)
-        refused_(url);
+        refused_(request->url());
 }
 
 } // namespace platform
