@@ -50,12 +50,13 @@ def main():
         if wanted("import"):
             print("import at 1 and 10 times the data ...", flush=True)
             import_time(bench, 10)
-        if wanted("video"):
-            print("uploading a 200 MB video ...", flush=True)
-            video_upload(bench, 200)
         if wanted("rounds"):
             print(f"{args.rounds} rounds through all screens ...", flush=True)
             rounds(bench, args.rounds)
+        # Last: the upload completes a mission on the stand-in server.
+        if wanted("video"):
+            print("uploading a 200 MB video ...", flush=True)
+            video_upload(bench, 200)
     finally:
         for program, _ in bench.servers.values():
             program.stop()

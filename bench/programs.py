@@ -32,6 +32,15 @@ AT = {
     "first_mission": (270, 460),
     "middle": (270, 600),
     "back": (37, 37),
+    # The second mission of the first active project, with a photo and a video component.
+    "second_mission": (270, 600),
+    "photo_cell": (91, 458),
+    "photo_gallery": (270, 534),
+    "video_cell": (91, 733),
+    "video_gallery": (270, 548),
+    # After ten wheel steps down: the mission's text field; after ten more, its submit button.
+    "answer_field": (270, 468),
+    "submit": (270, 812),
 }
 
 
@@ -100,6 +109,18 @@ class Program:
                 elif line.startswith("Pss:"):
                     pss = int(line.split()[1])
         return rss, pss
+
+    def memory_by_mapping_kb(self):
+        """Resident kB by mapping: the file mapped, or [heap], [stack], or "anonymous"."""
+        sizes, name = {}, "anonymous"
+        with open(f"/proc/{self.pid}/smaps") as f:
+            for line in f:
+                p = line.split()
+                if "-" in p[0] and len(p) >= 5 and not p[0].endswith(":"):
+                    name = p[5] if len(p) > 5 else "anonymous"
+                elif p[0] == "Rss:":
+                    sizes[name] = sizes.get(name, 0) + int(p[1])
+        return sizes
 
     def cpu_seconds(self):
         with open(f"/proc/{self.pid}/stat") as f:
@@ -202,6 +223,9 @@ class Display:
             ["xdotool", "mousemove", x, y, "click", "--repeat", str(clicks), "--delay", "30", "5" if down else "4"],
             check=True,
         )
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", *keys], check=True)
 
     def back(self):
         """The Back key (Escape on the desktop); where the app takes none it minimises."""

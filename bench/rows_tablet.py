@@ -16,23 +16,34 @@ def opening_and_scrolling(bench):
     opening = {}
     try:
         bench.to_project_list(app, report)
-        for screen, tap in [
-            ("news", "news"),
-            ("messages", "messages"),
-            ("dashboard", "dashboard"),
-            ("project list", "projects"),
-            ("project list (New)", "new"),
-            ("project list (Active)", "active"),
-            ("project dashboard", "first_card"),
-            ("project missions", "missions_tab"),
-            ("mission", "first_mission"),
+        for screen, tap, view in [
+            ("news", "news", "NewsListScreen"),
+            ("messages", "messages", "MessageListScreen"),
+            ("dashboard", "dashboard", "DashboardScreen"),
+            ("project list", "projects", "ProjectListScreen"),
+            ("project list (New)", "new", None),
+            ("project list (Active)", "active", None),
+            ("project dashboard", "first_card", "ProjectDashboardScreen"),
+            ("project missions", "missions_tab", None),
+            ("mission", "first_mission", "MissionScreen"),
         ]:
-            report.wait_quiet(quiet_ms=800, timeout=20)
-            since = now_ns()
-            display.tap(tap)
-            time.sleep(0.2)
-            report.wait_quiet(quiet_ms=800, timeout=30, since_ns=since)
-            opening[screen] = longest_frame_ms(report, since, now_ns())
+            # A tap that opened nothing (the first after the start can be lost) is no opening:
+            # the screen's own line tells, and the opening is timed from the tap that did.
+            for _ in range(3):
+                report.wait_quiet(quiet_ms=800, timeout=20)
+                since = now_ns()
+                display.tap(tap)
+                time.sleep(0.2)
+                if view:
+                    try:
+                        app.wait_for_line(rf"screen view '{view}'", since_ns=since, timeout=5)
+                    except RuntimeError:
+                        continue
+                report.wait_quiet(quiet_ms=800, timeout=30, since_ns=since)
+                opening[screen] = longest_frame_ms(report, since, now_ns())
+                break
+            else:
+                raise RuntimeError(f"tapping {tap!r} did not open {view}")
         bench.results["opening"] = opening
 
         # The mission is open: scroll it down and up again.

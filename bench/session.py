@@ -139,34 +139,37 @@ class Bench:
 
     def one_round(self, app, report, display, close_overlays=False):
         for tap, screen in ROUND:
-            for attempt in range(6 if close_overlays else 2):
-                since = now_ns()
-                display.tap(tap)
-                time.sleep(0.15)
-                if screen:
-                    try:
-                        app.wait_for_line(rf"screen view '{screen}'", since_ns=since, timeout=5)
-                    except RuntimeError:
-                        # After the first sign-in, celebrations of the achievements cover the
-                        # screens until closed, one after another; Back closes the one on top.
-                        report.wait_quiet(quiet_ms=500, timeout=20)
-                        if close_overlays:
-                            display.back()
-                            time.sleep(0.5)
-                            report.wait_quiet(quiet_ms=800, timeout=20)
-                        continue
-                # A screen that opened may still load and move in: taps wait for it to rest.
+            self.step(app, report, display, tap, screen, close_overlays)
+
+    def step(self, app, report, display, tap, screen=None, close_overlays=False):
+        """Taps and waits for the screen it opens (if named) and for the app to rest."""
+        for attempt in range(6 if close_overlays else 2):
+            since = now_ns()
+            display.tap(tap)
+            time.sleep(0.15)
+            if screen:
+                try:
+                    app.wait_for_line(rf"screen view '{screen}'", since_ns=since, timeout=5)
+                except RuntimeError:
+                    # After the first sign-in, celebrations of the achievements cover the
+                    # screens until closed, one after another; Back closes the one on top.
+                    report.wait_quiet(quiet_ms=500, timeout=20)
+                    if close_overlays:
+                        display.back()
+                        time.sleep(0.5)
+                        report.wait_quiet(quiet_ms=800, timeout=20)
+                    continue
+            # A screen that opened may still load and move in: taps wait for it to rest.
+            time.sleep(0.3)
+            report.wait_quiet(quiet_ms=500 if screen else 800, timeout=20, since_ns=since)
+            if close_overlays and any("POST help/overlay" in line for _, line in app.lines_since(since)):
+                time.sleep(0.5)
+                report.wait_quiet(quiet_ms=800, timeout=20)
+                display.back()
                 time.sleep(0.3)
-                report.wait_quiet(quiet_ms=500 if screen else 800, timeout=20, since_ns=since)
-                if close_overlays and any("POST help/overlay" in line for _, line in app.lines_since(since)):
-                    time.sleep(0.5)
-                    report.wait_quiet(quiet_ms=800, timeout=20)
-                    display.back()
-                    time.sleep(0.3)
-                    report.wait_quiet(quiet_ms=800, timeout=20)
-                break
-            else:
-                raise RuntimeError(f"tapping {tap!r} did not open {screen}: something else takes the taps")
+                report.wait_quiet(quiet_ms=800, timeout=20)
+            return
+        raise RuntimeError(f"tapping {tap!r} did not open {screen}: something else takes the taps")
 
     def to_project_list(self, app, report):
         app.wait_for_line(r"screen view 'ProjectListScreen'", timeout=120)

@@ -48,12 +48,10 @@ def print_table(r):
         one, many, scale = r["import"]
         rows.append((f"{scale} x the projects, messages and moments", f"{many:.0f} ms vs {one:.0f} ms; x{many / one:.2f}",
                      f"at most {1.2 * scale:.0f} x the import time", many / one <= 1.2 * scale))
-    if "video" in r and r["video"]:
-        grew, peak = r["video"]
-        rows.append(("Uploading a 200 MB video", f"memory grew {grew:.0f} MB (peak {peak:.0f} MB)", "under 30 MB", grew < 30))
-    elif "video" in r:
-        rows.append(("Uploading a 200 MB video", "not measured (the file chooser is not driven)", "under 30 MB", False))
-
+    if "video" in r:
+        grew, sending, peak = r["video"]
+        rows.append(("Uploading a 200 MB video", f"memory grew {grew:.0f} MB from the open mission "
+                     f"({sending:+.0f} MB while sending; peak {peak:.0f} MB)", "under 30 MB", grew < 30))
     width = [max(len(str(row[i])) for row in rows) for i in range(3)] if rows else [0, 0, 0]
     print()
     print(f"{'What':<{width[0]}}  {'Measured':<{width[1]}}  {'Target':<{width[2]}}  Result")

@@ -31,6 +31,69 @@ void usage()
                  "  --scale N          serve the sample projects, moments and messages N times over\n";
 }
 
+// What the command line asks for.
+struct Command
+{
+    quillory::demo::DemoServerOptions options;
+    QString readyFile;
+    std::optional<quillory::demo::FaultMode> faults;
+};
+
+// Reads the options, each with its value; gives the exit code when the program should stop
+// at once (help, or a command line it does not understand).
+std::optional<int> readArguments(const QStringList& args, Command& command)
+{
+    for (qsizetype i = 1; i < args.size(); i += 2) {
+        const QString& arg = args.at(i);
+        const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
+        if (arg == "--help") {
+            usage();
+            return 0;
+        }
+        if (next.isEmpty() && arg.startsWith("--")) {
+            usage();
+            return 2;
+        }
+        if (arg == "--port")
+            command.options.port = next.toInt();
+        else if (arg == "--state")
+            command.options.stateDir = next.toStdString();
+        else if (arg == "--data")
+            command.options.dataDir = next.toStdString();
+        else if (arg == "--ready-file")
+            command.readyFile = next;
+        else if (arg == "--faults")
+            command.faults = quillory::demo::FaultMode{next.toUInt()};
+        else if (arg == "--scale")
+            command.options.scale = next.toInt();
+        else {
+            usage();
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+// Until SIGINT or SIGTERM; with a fault mode, SIGUSR1 makes the server well and SIGUSR2
+// brings the faults back.
+void serveUntilStopped(quillory::demo::DemoServer& server, const sigset_t& stopSignals,
+    const std::optional<quillory::demo::FaultMode>& faults)
+{
+    int received = 0;
+    for (;;) {
+        sigwait(&stopSignals, &received);
+        if (received == SIGUSR1 && faults) {
+            server.setWell();
+            std::cout << "Stand-in server well" << std::endl;
+        } else if (received == SIGUSR2 && faults) {
+            server.setFaultMode(*faults);
+            std::cout << "Stand-in server misbehaving" << std::endl;
+        } else if (received == SIGINT || received == SIGTERM) {
+            return;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -45,39 +108,10 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     QCoreApplication app(argc, argv);
-    quillory::demo::DemoServerOptions options;
-    QString readyFile;
-    std::optional<quillory::demo::FaultMode> faults;
-    const QStringList args = app.arguments();
-    // Every option takes a value.
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        const QString& arg = args.at(i);
-        const QString next = i + 1 < args.size() ? args.at(i + 1) : QString();
-        if (arg == "--help") {
-            usage();
-            return 0;
-        }
-        if (next.isEmpty() && arg.startsWith("--")) {
-            usage();
-            return 2;
-        }
-        if (arg == "--port")
-            options.port = next.toInt();
-        else if (arg == "--state")
-            options.stateDir = next.toStdString();
-        else if (arg == "--data")
-            options.dataDir = next.toStdString();
-        else if (arg == "--ready-file")
-            readyFile = next;
-        else if (arg == "--faults")
-            faults = quillory::demo::FaultMode{next.toUInt()};
-        else if (arg == "--scale")
-            options.scale = next.toInt();
-        else {
-            usage();
-            return 2;
-        }
-    }
+    Command command;
+    if (const auto exitCode = readArguments(app.arguments(), command))
+        return *exitCode;
+    auto& options = command.options;
     if (options.stateDir.empty())
         options.stateDir = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                                .filePath("QuilloryDemoServer")
@@ -89,33 +123,21 @@ int main(int argc, char** argv)
         std::cerr << "The stand-in server could not start on " << options.host << ":" << options.port << "\n";
         return 1;
     }
-    if (faults)
-        server.setFaultMode(*faults);
+    if (command.faults)
+        server.setFaultMode(*command.faults);
     std::cout << "Quillory stand-in server on " << server.baseUrl() << "\n"
               << "  gateway:      " << server.gatewayUrl() << "\n"
               << "  state:        " << options.stateDir << "\n"
               << "  demo member:  " << quillory::demo::DemoServer::demoEmail() << " / "
               << quillory::demo::DemoServer::demoPassword() << std::endl;
-    if (!readyFile.isEmpty()) {
-        QSaveFile file(readyFile);
+    if (!command.readyFile.isEmpty()) {
+        QSaveFile file(command.readyFile);
         if (file.open(QIODevice::WriteOnly)) {
             file.write(QByteArray::fromStdString(server.gatewayUrl() + "\n"));
             file.commit();
         }
     }
-    int received = 0;
-    for (;;) {
-        sigwait(&stopSignals, &received);
-        if (received == SIGUSR1 && faults) {
-            server.setWell();
-            std::cout << "Stand-in server well" << std::endl;
-        } else if (received == SIGUSR2 && faults) {
-            server.setFaultMode(*faults);
-            std::cout << "Stand-in server misbehaving" << std::endl;
-        } else if (received == SIGINT || received == SIGTERM) {
-            break;
-        }
-    }
+    serveUntilStopped(server, stopSignals, command.faults);
     server.stop();
     std::cout << "Stand-in server stopped" << std::endl;
     return 0;

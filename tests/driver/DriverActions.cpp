@@ -1,14 +1,20 @@
-// The member's actions: taps, drags, typing, answers to dialogs, links, the background and
-// the Back key.
+// The member's actions: taps, drags, typing, answers to dialogs and to the system's camera and
+// library, links, the background and the Back key.
 #include "RandomDriver.h"
 
+#include <QColor>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include "DemoServer.h"
 #include "DriverLinks.h"
 #include "DriverStage.h"
 #include "framework/display/components/InputTextField.h"
 #include "main/FrameworkStart.h"
+#include "platform/device/DeviceExtensions.h"
+#include "platform/device/ScriptedExtensions.h"
 #include "platform/native/AppLifecycle.h"
 #include "platform/native/NativeTextField.h"
 #include "support/TestScene.h"
@@ -29,6 +35,14 @@ QStringList typedTexts()
         QStringLiteral("0412 345 678"), QStringLiteral("2000"), QStringLiteral("-1"), QStringLiteral(" "),
         QStringLiteral("a"), QStringLiteral("Ünïcödé ✓ 名前"), QStringLiteral("'; DROP TABLE users; --"),
         QStringLiteral("%s%n{}\\\""), QString(300, u'x')};
+}
+
+// What the camera takes and the library holds.
+QImage photo()
+{
+    QImage picture(320, 240, QImage::Format_RGB32);
+    picture.fill(QColor(0xFF8732));
+    return picture;
 }
 
 } // namespace
@@ -165,8 +179,59 @@ void RandomDriver::suspend()
 
 void RandomDriver::pressBack()
 {
+    // Over the system's camera or library the key is theirs: it backs out of them.
+    if (systemCameraOpen())
+        return answerSystemCamera(true);
     note(QStringLiteral("Back"));
     AppLifecycle::instance().pressBack();
+}
+
+bool RandomDriver::systemCameraOpen() const
+{
+    const auto* device = DeviceExtensions::instance().scripted();
+    return device && (!device->camera->launches.isEmpty() || !device->cameraRoll->browses.isEmpty());
+}
+
+void RandomDriver::answerSystemCamera(bool backOut)
+{
+    auto* device = DeviceExtensions::instance().scripted();
+    const bool take = !backOut && roll(3) == 0;
+    if (!device->camera->launches.isEmpty()) {
+        const CaptureRequest asked = device->camera->launches.takeFirst();
+        device->camera->launches.clear();
+        // A video would have to be a real one to be read; the member backs out of those.
+        if (take && asked.kind == MediaKind::Image) {
+            const QString file = dir.filePath(QStringLiteral("camera/shot-%1.jpg").arg(++photosTaken_));
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            if (photo().save(file, "JPG", 85)) {
+                note(QStringLiteral("the camera takes a photo"));
+                device->camera->completed.emit(CaptureResult{MediaKind::Image, file});
+                return;
+            }
+        }
+        note(QStringLiteral("back out of the camera"));
+        device->camera->cancelled.emit();
+        return;
+    }
+    const BrowseOptions asked = device->cameraRoll->browses.takeFirst();
+    device->cameraRoll->browses.clear();
+    if (take && asked.kind == MediaKind::Image) {
+        const PickedAsset asset{MediaKind::Image, QStringLiteral("gallery://%1").arg(++photosTaken_)};
+        note(QStringLiteral("the library picks a photo"));
+        device->cameraRoll->selected.emit({asset});
+        device->cameraRoll->assetLoaded.emit(asset, photo(), ImageOrientation::Normal);
+        return;
+    }
+    note(QStringLiteral("back out of the photo library"));
+    device->cameraRoll->cancelled.emit();
+}
+
+void RandomDriver::forgetSystemCamera()
+{
+    if (auto* device = DeviceExtensions::instance().scripted()) {
+        device->camera->launches.clear();
+        device->cameraRoll->browses.clear();
+    }
 }
 
 } // namespace driver

@@ -12,9 +12,12 @@
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/components/LoadingIcon.h"
+#include "framework/display/menu/OrvelMenu.h"
+#include "framework/display/menu/OrvelMenuState.h"
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteService.h"
+#include "framework/services/remote/RemoteServicesErrorCode.h"
 #include "framework/utils/ImageLoader.h"
 #include "main/FrameworkStart.h"
 #include "platform/native/AppLifecycle.h"
@@ -22,6 +25,7 @@
 
 using namespace platform;
 using testing_support::scene;
+using testing_support::TestScene;
 
 namespace driver {
 
@@ -69,6 +73,11 @@ QString RandomDriver::quiet()
     int still = 0;
     QString why;
     for (int frame = 0; frame < kSettleFrames; ++frame) {
+        if (systemCameraOpen()) {
+            // Well again, the member backs out of the system's camera or library.
+            answerSystemCamera(true);
+            still = 0;
+        }
         if (const auto top = dialogs->top(); top && top->kind != ScriptedDialog::Kind::Progress) {
             // Well again, the member answers with the first choice (OK, or the re-send).
             note(QStringLiteral("settling: answer the %1 \"%2\"")
@@ -124,7 +133,35 @@ QString RandomDriver::closeOverlays()
     if (why.isEmpty() && screens().hasUIOverlay())
         why = QStringLiteral("an overlay stays over the screen through Back and its buttons: ")
             + lineage(screens().getCurrentUIOverlay().get());
+    if (why.isEmpty())
+        why = closeMenu();
     return why;
+}
+
+QString RandomDriver::closeMenu()
+{
+    // The slide menu goes with the Back key, or on iOS with a tap beside its panel.
+    const auto menu = screens().getMenu();
+    if (!menu || menu->state() == OrvelMenuState::CLOSED)
+        return {};
+    if (options().os != QStringLiteral("ios")) {
+        note(QStringLiteral("check: Back to close the menu"));
+        AppLifecycle::instance().pressBack();
+    } else {
+        const QRectF panel = menu->panel()->bounds(nullptr);
+        const double left = panel.left() / 2;
+        const double right = (panel.right() + TestScene::kWidth) / 2;
+        const QPointF beside(
+            panel.left() > TestScene::kWidth - panel.right() ? left : right, TestScene::kHeight / 2.0);
+        note(QStringLiteral("check: tap beside the menu at ") + at(beside));
+        scene().tap(beside);
+    }
+    if (QString why = quiet(); !why.isEmpty())
+        return why;
+    if (menu->state() != OrvelMenuState::CLOSED)
+        return QStringLiteral("the slide menu stays out through ")
+            + (options().os == QStringLiteral("ios") ? "a tap beside it" : "Back");
+    return {};
 }
 
 QString RandomDriver::reachTheApp()
@@ -143,6 +180,9 @@ QString RandomDriver::reachTheApp()
     if (!await([&] { return currentScreen() == QStringLiteral("ProjectListScreen"); }, kSettleFrames)
         || !settle())
         return QStringLiteral("the project list cannot be reached by a link (on %1)").arg(currentScreen());
+    if (const QString cover = coverOver(*currentView(), screens().getCurrentUIOverlay().get());
+        !cover.isEmpty())
+        return QStringLiteral("a cover takes the touches over the project list: ") + cover;
     return {};
 }
 
@@ -191,19 +231,39 @@ QString RandomDriver::signIn()
     const auto login = std::dynamic_pointer_cast<LoginScreen>(currentView());
     if (!login)
         return QStringLiteral("the login screen is not shown");
+    if (const QString cover = coverOver(*login, screens().getCurrentUIOverlay().get()); !cover.isEmpty())
+        return QStringLiteral("a cover takes the touches over it: ") + cover;
     fill(*login->itf1(), email_);
     fill(*login->itf2(), password_);
-    if (!tap(QStringLiteral("LOGIN")))
-        return QStringLiteral("its button is not shown");
     const auto asked = [&] {
         const auto top = dialogs->top();
         return top && top->kind != ScriptedDialog::Kind::Progress ? top : nullptr;
     };
-    const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
-    if (const auto top = asked())
-        return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
-    if (!in || !settle())
-        return QStringLiteral("the app does not land");
+    for (int attempt = 0;; ++attempt) {
+        if (!tap(QStringLiteral("LOGIN")))
+            return QStringLiteral("its button is not shown");
+        const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
+        const auto top = asked();
+        // A kept connection that the server closes as the call goes out fails the call, which
+        // is never sent twice; the member reads the alert and tries once more.
+        if (top && attempt == 0
+            && top->alert.message == RemoteServicesErrorCode::describe(RemoteServicesErrorCode::ERROR_IO)) {
+            note(QStringLiteral("check: the sign-in met a broken connection; OK, and LOGIN again"));
+            const auto requests = server.requests();
+            std::printf(
+                "after %d actions the sign-in met a broken connection; the server's last request: %s\n", done,
+                requests.empty() ? "none" : (requests.back().method + " " + requests.back().target).c_str());
+            top->choose(0);
+            if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
+                return QStringLiteral("the login screen does not stay after a broken connection");
+            continue;
+        }
+        if (top)
+            return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
+        if (!in || !settle())
+            return QStringLiteral("the app does not land");
+        break;
+    }
     memberTokens_.insert(RemoteService::session_token());
     return {};
 }
@@ -220,6 +280,7 @@ bool RandomDriver::check()
         why = picturesSettle();
     if (!why.isEmpty()) {
         report(why);
+        forgetSystemCamera();
         restartApp();
         if (!signedIn() || !landed())
             signIn();

@@ -1,5 +1,6 @@
 #include "DriverStage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
@@ -24,6 +25,24 @@ void shown(const DisplayObject& object, std::vector<const DisplayObject*>& out)
     if (const auto* box = dynamic_cast<const Container*>(&object))
         for (const auto& child : box->children())
             shown(*child, out);
+}
+
+// Every object of the tree in the order it is drawn, shown or not.
+void drawOrder(const DisplayObject& object, std::vector<const DisplayObject*>& out)
+{
+    out.push_back(&object);
+    if (const auto* box = dynamic_cast<const Container*>(&object))
+        for (const auto& child : box->children())
+            drawOrder(*child, out);
+}
+
+// Whether one object is drawn before (below) the other.
+bool drawnBefore(const DisplayObject& one, const DisplayObject& other)
+{
+    std::vector<const DisplayObject*> order;
+    drawOrder(scene().stage(), order);
+    const auto first = std::find(order.begin(), order.end(), &one);
+    return first < std::find(order.begin(), order.end(), &other);
 }
 
 } // namespace
@@ -73,6 +92,20 @@ QStringList covers()
                     + (object->name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(object->name));
     }
     return found;
+}
+
+QString coverOver(const DisplayObject& screen, const DisplayObject* overlay)
+{
+    const DisplayObject* touched
+        = scene().stage().hitTest(QPointF(TestScene::kWidth, TestScene::kHeight) / 2);
+    for (const DisplayObject* above = touched; above; above = above->parent())
+        if (above == &screen || (overlay && above == overlay))
+            return {};
+    // What lies below the screen (its background) takes a touch the screen lets through.
+    if (!touched || drawnBefore(*touched, screen))
+        return {};
+    return lineage(touched)
+        + (touched->name.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(touched->name));
 }
 
 std::optional<QPointF> closeButtonOf(const DisplayObject& overlay)

@@ -25,6 +25,10 @@ QString lineage(const platform::DisplayObject* object);
 // The shown objects that cover most of the stage, topmost last, with their class and name:
 // what lies over the screen.
 QStringList covers();
+// What lies over the screen at the middle of the stage and takes the touches meant for it,
+// with its class and name; empty when the touches reach the screen or the overlay the app
+// shows over it (or nothing takes them).
+QString coverOver(const platform::DisplayObject& screen, const platform::DisplayObject* overlay);
 // The topmost of the buttons in the object, the rightmost of those at that height.
 std::optional<QPointF> closeButtonOf(const platform::DisplayObject& overlay);
 

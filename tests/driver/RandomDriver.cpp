@@ -29,6 +29,7 @@ namespace {
 
 constexpr size_t kTrailLength = 40;
 constexpr qsizetype kLogLines = 40;
+constexpr size_t kServerLines = 12;
 constexpr int kDrawnFrame = 4;
 // How long a frame waits at most for an answer the app is waiting on, in steps of kAnswerStepUs.
 constexpr int kAnswerSteps = 4;
@@ -89,11 +90,20 @@ void RandomDriver::report(const QString& finding)
         = scene().saveScreenshot(QStringLiteral("finding-%1-%2").arg(options().seed).arg(findings));
     std::fprintf(stderr, "FINDING after %d actions: %s (%s)\n", done, qPrintable(finding), qPrintable(shot));
     printTrail();
+    if (systemCameraOpen())
+        std::fprintf(stderr, "The system's camera or photo library is open over the app\n");
     std::fprintf(stderr, "What covers the stage, topmost last:\n");
     for (const QString& cover : covers())
         std::fprintf(stderr, "  %s\n", qPrintable(cover));
     if (const auto top = dialogs->top())
         std::fprintf(stderr, "A dialog is open: \"%s\"\n", qPrintable(top->alert.message.left(80)));
+    // The server's last requests say what reached it and how it answered.
+    const auto requests = server.requests();
+    std::fprintf(stderr, "The server's last requests:\n");
+    for (size_t i = requests.size() > kServerLines ? requests.size() - kServerLines : 0; i < requests.size();
+         ++i)
+        std::fprintf(stderr, "  %s %s: %d%s\n", requests[i].method.c_str(), requests[i].target.c_str(),
+            requests[i].status, requests[i].fault.empty() ? "" : (" (" + requests[i].fault + ")").c_str());
     // The app's own last lines say what it made of them.
     const QStringList log = DebugUtils::logText().split(u'\n', Qt::SkipEmptyParts);
     std::fprintf(stderr, "The app's last log lines:\n");
@@ -149,11 +159,13 @@ void RandomDriver::act()
     if (const auto member = AppReach::currentMember(); member && member->email == email_ && signedIn())
         memberTokens_.insert(RemoteService::session_token());
     const auto top = dialogs->top();
-    // A system dialog takes every touch while it is open; only the system's own keys,
-    // links and switches reach the app past it.
-    if (top && top->kind != ScriptedDialog::Kind::Progress && roll(10) < 8) {
+    // The system's camera or library, and a system dialog, take every touch while they are
+    // open; only the system's own keys, links and switches reach the app past them.
+    if (systemCameraOpen() && roll(10) < 8) {
+        answerSystemCamera(false);
+    } else if (top && top->kind != ScriptedDialog::Kind::Progress && roll(10) < 8) {
         answerDialog();
-    } else if (top) {
+    } else if (top || systemCameraOpen()) {
         switch (roll(4)) {
         case 0:
             pressBack();

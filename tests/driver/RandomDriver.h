@@ -1,10 +1,11 @@
 // The random driver: the whole app against the stand-in server in its fault mode, used by
 // a generator seeded from the command line as a restless member would use it: taps at random
 // points, on shown texts and on things that take touches, drags and swipes, typing into
-// fields, answers to dialogs, the Back key, links of the app's scheme, and the app sent to
-// the background and back. Every hundred actions (by default) the server is made well, the
-// app is let settle, and it must be usable again: no spinner, cover or lock stays, and the
-// project list (or, signed out, the sign-in) can be reached.
+// fields, answers to dialogs and to the system's camera and photo library, the Back key,
+// links of the app's scheme, and the app sent to the background and back. Every hundred
+// actions (by default) the server is made well, the app is let settle, and it must be usable
+// again: no spinner, cover or lock stays, and the project list (or, signed out, the sign-in)
+// can be reached.
 //
 // A finding prints the seed, the options and the last actions, so that the run can be
 // started again from the same seed.
@@ -79,12 +80,23 @@ private:
     void suspend();
     void pressBack();
 
+    // --- the system's camera and photo library ---
+    // The app opened one and it has not answered: it takes the whole screen, as the system's
+    // own does, until the member takes a photo, picks one or backs out.
+    bool systemCameraOpen() const;
+    // The member's answer: now and then a photo, else backing out; well again, always out.
+    void answerSystemCamera(bool backOut);
+    // The camera and library go with the app when it ends.
+    void forgetSystemCamera();
+
     // --- the check ---
     // Frames until nothing moves, loads or waits for an answer (dialogs are answered);
     // the reason when that does not come.
     QString quiet();
     // Covers the member opened, closed as they would; the reason when one stays.
     QString closeOverlays();
+    // The slide menu, when it is out, closed as the member would; the reason when it stays.
+    QString closeMenu();
     // Signed out: the sign-in; signed in: the project list by a link.
     QString reachTheApp();
     // Pictures shown come or give up; the reason when a spinner stays.
@@ -100,6 +112,7 @@ private:
     void followTheMember();
 
     std::mt19937 rng_;
+    int photosTaken_ = 0;
     bool linkSent_ = false;
     std::deque<QString> trail_;
 

@@ -41,6 +41,7 @@
 #include "platform/scene/FrameClip.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
+#include "support/AppAssets.h"
 
 using namespace platform;
 using testing_support::scene;
@@ -81,15 +82,6 @@ QJsonObject manifestWithStandIns()
     return manifest;
 }
 
-void useTexts()
-{
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
-}
-
 } // namespace
 
 void AccountJourney::SetUp()
@@ -106,7 +98,7 @@ void AccountJourney::SetUp()
     }();
     (void)registered;
     startFramework();
-    useTexts();
+    testing_support::useAppTexts();
 
     NativeApplicationUtils::setDescriptorProvider(detached([] {
         return QStringLiteral("<application><id>app.quillory</id><extensions><extensionID>%1</extensionID>"

@@ -9,6 +9,7 @@
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "platform/device/ScriptedExtensions.h"
+#include "support/FindView.h"
 #include "support/TestScene.h"
 
 class ScreenManager;
@@ -38,18 +39,6 @@ protected:
     // and waits until the project list has settled.
     void signInOnLoginScreen();
 
-    // The first view of that class below the container, depth first; null when none is.
-    template <class T> static platform::Ref<T> findIn(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = findIn<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
     // The first view of that class on the screen shown.
     template <class T> platform::Ref<T> shown() const
     {

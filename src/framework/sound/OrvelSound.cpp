@@ -1,5 +1,6 @@
 #include "framework/sound/OrvelSound.h"
 
+#include "framework/utils/AssetFetch.h"
 #include "platform/media/Sound.h"
 
 using namespace platform;
@@ -15,18 +16,6 @@ OrvelSound::Player& player()
 {
     static OrvelSound::Player current;
     return current;
-}
-
-// Relative paths name files of the app package.
-QUrl packageUrl(const QString& path)
-{
-    QUrl url(path);
-    if (!url.scheme().isEmpty())
-        return url;
-    QString inPackage = path.startsWith(u":/") ? path.mid(1) : path;
-    if (!inPackage.startsWith(u'/'))
-        inPackage.prepend(u'/');
-    return QUrl(QStringLiteral("qrc:") + inPackage);
 }
 
 } // namespace
@@ -56,7 +45,7 @@ Ref<SoundPlayback> OrvelSound::play(const QString& file, double volume, int loop
         if (effective == 0)
             return nullptr;
     }
-    const QUrl url = packageUrl(sound_path + file);
+    const QUrl url = AssetFetch::packageUrl(sound_path + file);
     if (player())
         return player()(url, effective, loops);
     return Sound::play(url, effective, loops);

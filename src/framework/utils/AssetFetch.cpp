@@ -21,6 +21,17 @@ Ref<AssetFetch> AssetFetch::fetch(const QString& address, Done done, Progress pr
     return fetch;
 }
 
+QUrl AssetFetch::packageUrl(const QString& address)
+{
+    QUrl url(address);
+    if (!url.scheme().isEmpty())
+        return url;
+    QString inPackage = address.startsWith(u":/") ? address.mid(1) : address;
+    if (!inPackage.startsWith(u'/'))
+        inPackage.prepend(u'/');
+    return QUrl(QStringLiteral("qrc:") + inPackage);
+}
+
 QString AssetFetch::kindText(AssetFetchFailure failure)
 {
     switch (failure) {

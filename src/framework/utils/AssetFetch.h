@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUrl>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Object.h"
@@ -28,6 +29,10 @@ public:
     using Progress = platform::Callback<void(qint64 received, qint64 total)>;
 
     static platform::Ref<AssetFetch> fetch(const QString& address, Done done, Progress progress = {});
+
+    // The address as a URL that players take: one with a scheme as it stands, a package path
+    // ("lib/mp3/tap.mp3" or ":/lib/mp3/tap.mp3") under "qrc:/".
+    static QUrl packageUrl(const QString& address);
 
     // The error kind as the loaders' trace lines name it.
     static QString kindText(AssetFetchFailure failure);

@@ -1,24 +1,8 @@
 #include "framework/utils/MP3Loader.h"
 
-#include <QUrl>
+#include "framework/utils/AssetFetch.h"
 
 using namespace platform;
-
-namespace {
-
-// Relative paths name files of the app package.
-QUrl playableUrl(const QString& address)
-{
-    QUrl url(address);
-    if (!url.scheme().isEmpty())
-        return url;
-    QString path = address.startsWith(u":/") ? address.mid(1) : address;
-    if (!path.startsWith(u'/'))
-        path.prepend(u'/');
-    return QUrl(QStringLiteral("qrc:") + path);
-}
-
-} // namespace
 
 MP3Loader::MP3Loader()
     : TextLoader(QStringLiteral("MP3Loader"), QStringLiteral("MP3"))
@@ -37,7 +21,7 @@ bool MP3Loader::accept(const QByteArray& body)
         traceLine(QStringLiteral("Operation failed - the file is empty"));
         return false;
     }
-    result_ = make<LoadedSound>(playableUrl(url()), body);
+    result_ = make<LoadedSound>(AssetFetch::packageUrl(url()), body);
     return true;
 }
 

@@ -15,10 +15,20 @@ NativeApplicationUtils::DescriptorProvider& provider()
     return p;
 }
 
-// The descriptor's root, or a null element when there is no readable descriptor.
+// The descriptor's root, or a null element when there is no readable descriptor. The text is
+// asked for on every call, so a changed descriptor is seen at once; it is parsed again only
+// when it changed, since the layout asks for the orientation with every scaled length.
 QDomElement readRoot()
 {
+    static QString parsedText;
+    static QDomDocument parsed;
+    static bool parsedOnce = false;
     QString text = provider() ? provider()() : QString();
+    if (parsedOnce && text == parsedText)
+        return parsed.documentElement();
+    parsedOnce = true;
+    parsedText = text;
+    parsed = QDomDocument();
     if (text.trimmed().isEmpty())
         return {};
     // A default namespace becomes a named one, so that the elements read by their plain names.
@@ -31,7 +41,8 @@ QDomElement readRoot()
                 .arg(error));
         return {};
     }
-    return doc.documentElement();
+    parsed = doc;
+    return parsed.documentElement();
 }
 
 QString localName(const QDomElement& e)

@@ -2,8 +2,8 @@
 // read from the application descriptor: the XML document that the app package carries.
 //
 // The native layer sets the provider of the descriptor's text at start-up; every call reads
-// and parses it afresh, so there is nothing to keep in step. Elements are found by their
-// local names, whatever namespace the document declares.
+// it afresh, so there is nothing to keep in step, and parses it only when it changed.
+// Elements are found by their local names, whatever namespace the document declares.
 #pragma once
 
 #include <QString>

@@ -47,10 +47,13 @@ double Device::screenDpi() const
 
 QString Device::descriptorXml() const
 {
-    QFile file(QStringLiteral(":/quillory/native/application.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
+    // Read once: the resource is compressed, and the framework asks for it with every scaled
+    // length it lays out.
+    static const QString text = [] {
+        QFile file(QStringLiteral(":/quillory/native/application.xml"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    return text;
 }
 
 } // namespace platform

@@ -33,7 +33,7 @@ public:
     double screenDpi() const;
     static double dpiForWidth(int scenePixelsWide);
 
-    // The application descriptor, built in (XML text; the framework reads it).
+    // The application descriptor, built in (XML text; the framework reads it), read once.
     QString descriptorXml() const;
 
 private:

@@ -167,85 +167,98 @@ bool SceneSync::sync(DisplayObject& o, SyncContext& ctx, int generation)
     const bool fresh = !o.nodes_ || o.nodes_->generation != generation;
     if (!fresh && !o.subtreeDirty_)
         return false;
-    if (fresh) {
-        if (o.nodes_)
-            delete o.nodes_.release();
-        o.nodes_.reset(new SceneNodes);
-        SceneNodes& n = *o.nodes_;
-        n.generation = generation;
-        n.transform = unowned(new QSGTransformNode);
-        n.opacity = unowned(new QSGOpacityNode);
-        n.transform->appendChildNode(n.opacity);
-        o.dirty_ = DisplayObject::AllDirty;
-    }
+    if (fresh)
+        makeNodes(o, generation);
     SceneNodes& n = *o.nodes_;
     const unsigned dirty = o.dirty_;
     if (dirty & DisplayObject::TransformDirty)
         n.transform->setMatrix(QMatrix4x4(o.localMatrix()));
     if (dirty & DisplayObject::OpacityDirty)
         n.opacity->setOpacity(o.visible() ? o.alpha() : 0.0);
-    bool relink = false;
-    if (dirty & DisplayObject::ClipDirty) {
-        const bool want = o.mask().has_value();
-        if (want && !n.clip) {
-            n.clip = unowned(new QSGClipNode);
-            n.clip->setIsRectangular(true);
-            auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
-            n.clip->setGeometry(geometry);
-            n.clip->setFlag(QSGNode::OwnsGeometry);
-            while (QSGNode* child = n.opacity->firstChild()) {
-                n.opacity->removeChildNode(child);
-                n.clip->appendChildNode(child);
-            }
-            n.opacity->appendChildNode(n.clip);
-        } else if (!want && n.clip) {
-            QSGClipNode* clip = std::exchange(n.clip, nullptr);
-            while (QSGNode* child = clip->firstChild()) {
-                clip->removeChildNode(child);
-                n.opacity->appendChildNode(child);
-            }
-            delete clip;
-        }
-        if (n.clip) {
-            n.clip->setClipRect(*o.mask());
-            QSGGeometry::updateRectGeometry(n.clip->geometry(), *o.mask());
-            n.clip->markDirty(QSGNode::DirtyGeometry);
-        }
-    }
+    if (dirty & DisplayObject::ClipDirty)
+        syncClip(o);
     ctx.nodes = &n;
     if (dirty & DisplayObject::ContentDirty)
         o.syncContent(ctx);
     n.draws = n.content ? 1 : 0;
-
-    if (auto* container = dynamic_cast<Container*>(&o)) {
-        for (const auto& child : container->children_) {
-            relink = sync(*child, ctx, generation) || relink;
-            n.draws += child->nodes_->draws;
-        }
-        if (relink || (dirty & DisplayObject::ChildrenDirty)) {
-            QSGNode* holder = n.holder();
-            while (QSGNode* child = holder->firstChild()) {
-                if (child == n.content)
-                    break;
-                holder->removeChildNode(child);
-            }
-            // Anything after the content node is a child's top node.
-            while (n.content && n.content->nextSibling())
-                holder->removeChildNode(n.content->nextSibling());
-            for (const auto& child : container->children_) {
-                QSGNode* top = child->nodes_ ? child->nodes_->transform : nullptr;
-                if (!top)
-                    continue;
-                detach(top);
-                holder->appendChildNode(top);
-            }
-        }
-    }
+    if (auto* container = dynamic_cast<Container*>(&o))
+        syncChildren(*container, ctx, generation, dirty & DisplayObject::ChildrenDirty);
     if (!o.visible() || o.alpha() <= 0)
         n.draws = 0;
     o.dirty_ = 0;
     o.subtreeDirty_ = false;
     return fresh;
+}
+
+void SceneSync::makeNodes(DisplayObject& o, int generation)
+{
+    if (o.nodes_)
+        delete o.nodes_.release();
+    o.nodes_.reset(new SceneNodes);
+    SceneNodes& n = *o.nodes_;
+    n.generation = generation;
+    n.transform = unowned(new QSGTransformNode);
+    n.opacity = unowned(new QSGOpacityNode);
+    n.transform->appendChildNode(n.opacity);
+    o.dirty_ = DisplayObject::AllDirty;
+}
+
+void SceneSync::syncClip(DisplayObject& o)
+{
+    SceneNodes& n = *o.nodes_;
+    const bool want = o.mask().has_value();
+    if (want && !n.clip) {
+        n.clip = unowned(new QSGClipNode);
+        n.clip->setIsRectangular(true);
+        auto* geometry = new QSGGeometry(QSGGeometry::defaultAttributes_Point2D(), 4);
+        n.clip->setGeometry(geometry);
+        n.clip->setFlag(QSGNode::OwnsGeometry);
+        while (QSGNode* child = n.opacity->firstChild()) {
+            n.opacity->removeChildNode(child);
+            n.clip->appendChildNode(child);
+        }
+        n.opacity->appendChildNode(n.clip);
+    } else if (!want && n.clip) {
+        QSGClipNode* clip = std::exchange(n.clip, nullptr);
+        while (QSGNode* child = clip->firstChild()) {
+            clip->removeChildNode(child);
+            n.opacity->appendChildNode(child);
+        }
+        delete clip;
+    }
+    if (n.clip) {
+        n.clip->setClipRect(*o.mask());
+        QSGGeometry::updateRectGeometry(n.clip->geometry(), *o.mask());
+        n.clip->markDirty(QSGNode::DirtyGeometry);
+    }
+}
+
+void SceneSync::syncChildren(Container& container, SyncContext& ctx, int generation, bool reordered)
+{
+    SceneNodes& n = *container.nodes_;
+    bool relink = reordered;
+    for (const auto& child : container.children_) {
+        relink = sync(*child, ctx, generation) || relink;
+        n.draws += child->nodes_->draws;
+    }
+    if (!relink)
+        return;
+    QSGNode* holder = n.holder();
+    while (QSGNode* child = holder->firstChild()) {
+        if (child == n.content)
+            break;
+        holder->removeChildNode(child);
+    }
+    // Anything after the content node is a child's top node.
+    while (n.content && n.content->nextSibling())
+        holder->removeChildNode(n.content->nextSibling());
+    for (const auto& child : container.children_) {
+        QSGNode* top = child->nodes_ ? child->nodes_->transform : nullptr;
+        if (!top)
+            continue;
+        detach(top);
+        holder->appendChildNode(top);
+    }
 }
 
 void SceneSync::markAll(DisplayObject& o)

@@ -6,6 +6,7 @@ class QSGNode;
 
 namespace platform {
 
+class Container;
 class DisplayObject;
 struct SyncContext;
 
@@ -23,6 +24,14 @@ public:
     static void deleteRetired();
     // Marks the whole subtree for a full sync.
     static void markAll(DisplayObject& object);
+
+private:
+    // The steps of sync(): a fresh object's transform and opacity nodes, its clip node made,
+    // kept or dropped with its mask, and its children synced and, when one was made anew or
+    // their order changed, linked again in order.
+    static void makeNodes(DisplayObject& object, int generation);
+    static void syncClip(DisplayObject& object);
+    static void syncChildren(Container& container, SyncContext& ctx, int generation, bool reordered);
 };
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "app/controllers/MomentController.h"
 #include "app/AppTestSupport.h"
 
-#include <QDomDocument>
 #include <QFile>
 
 #include "framework/data/DeviceOperatingSystem.h"
@@ -13,6 +12,7 @@
 #include "platform/device/ScriptedExtensions.h"
 #include "platform/media/ImageCodec.h"
 #include "platform/scene/Quad.h"
+#include "support/AppAssets.h"
 #include "support/FakeApplication.h"
 
 using namespace platform;
@@ -34,7 +34,7 @@ struct Moments : AppTest
     void SetUp() override
     {
         AppTest::SetUp();
-        loadTexts();
+        ASSERT_TRUE(testing_support::useAppTexts());
         NativeApplicationUtils::setDescriptorProvider(guarded(owner, [] {
             using namespace ExtensionId;
             return QStringLiteral(
@@ -76,14 +76,6 @@ struct Moments : AppTest
         CameraUIBridge::reset();
         CameraRollExtendedBridge::reset();
         CameraRollExtendedBridge::MAX_IMAGE_WIDTH = CameraRollExtendedBridge::MAX_IMAGE_HEIGHT = 800;
-    }
-    static void loadTexts()
-    {
-        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QDomDocument texts;
-        texts.setContent(file.readAll());
-        Language::setSource(texts);
     }
 
     // The member asks to add a moment to the project; the callbacks count what they hear.

@@ -2,8 +2,6 @@
 // and a signed-in member, for the tests of the app's records and stores.
 #pragma once
 
-#include <QDomDocument>
-#include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +11,7 @@
 #include "framework/FrameworkTestSupport.h"
 #include "framework/settings/Language.h"
 #include "platform/storage/Storage.h"
+#include "support/AppAssets.h"
 
 namespace records_test {
 
@@ -28,11 +27,7 @@ struct RecordsTest : ::testing::Test
     {
         platform::Storage::setAppRoot(dir.filePath("storage"));
         platform::Clock::instance().setWallClock(now);
-        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QDomDocument texts;
-        texts.setContent(file.readAll());
-        Language::setSource(texts);
+        ASSERT_TRUE(testing_support::useAppTexts());
         users->set_current_user(member);
         member->id = QStringLiteral("77");
         AppReach::setUserController(users);

@@ -6,7 +6,6 @@
 #include "../../framework/display/ScreenTestSupport.h"
 #include "../../framework/services/remote/RemoteTestSupport.h"
 
-#include <QFile>
 #include <QJsonArray>
 
 #include "DemoServer.h"
@@ -19,6 +18,7 @@
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/DeviceExtensions.h"
 #include "platform/device/ScriptedExtensions.h"
+#include "support/AppAssets.h"
 #include "support/FakeApplication.h"
 
 namespace net_test {
@@ -54,7 +54,7 @@ protected:
         DisplayServices::screen_manager = manager;
         DisplayServices::application_container = manager->getApplicationContainer();
         manager->addScreenByName(QStringLiteral("DashboardScreen"), QStringList{ScreenTransitionType::NONE});
-        useTexts();
+        testing_support::useAppTexts();
         NativeApplicationUtils::setDescriptorProvider(platform::detached([] {
             return QStringLiteral(
                 "<application><id>app.quillory</id><extensions><extensionID>%1</extensionID>"
@@ -89,15 +89,6 @@ protected:
         Language::reset();
         RemoteFixture::TearDown();
         platform::flushDeferredDeletes();
-    }
-
-    static void useTexts()
-    {
-        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-        file.open(QIODevice::ReadOnly);
-        QDomDocument texts;
-        texts.setContent(file.readAll());
-        Language::setSource(texts);
     }
 
     // A one-step flow of the service, registered under its own name.

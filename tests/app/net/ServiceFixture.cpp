@@ -3,7 +3,6 @@
 #include "../../framework/services/remote/RemoteTestSupport.h"
 
 #include <QDirIterator>
-#include <QDomDocument>
 #include <QFile>
 
 #include "app/controllers/AppReach.h"
@@ -16,23 +15,11 @@
 #include "platform/base/Loose.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
+#include "support/AppAssets.h"
 
 using namespace platform;
 
 namespace service_test {
-
-namespace {
-
-void useTexts()
-{
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
-}
-
-} // namespace
 
 int Ended::code() const
 {
@@ -43,7 +30,7 @@ void ServiceFixture::SetUp()
 {
     remote_test::startFrameworkForCalls(dir.filePath("storage"));
     ASSERT_TRUE(Orvel::core && Orvel::core->application());
-    useTexts();
+    testing_support::useAppTexts();
 
     quillory::demo::DemoServerOptions options;
     options.stateDir = dir.filePath("state").toStdString();

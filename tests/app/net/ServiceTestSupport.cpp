@@ -1,8 +1,5 @@
 #include "ServiceTestSupport.h"
 
-#include <QDomDocument>
-#include <QFile>
-
 #include "app/net/AccountServices.h"
 #include "app/net/ProfileServices.h"
 #include "framework/extension/DialogBridge.h"
@@ -10,6 +7,7 @@
 #include "framework/utils/NativeApplicationUtils.h"
 #include "framework/utils/OutsideLinks.h"
 #include "platform/device/DeviceExtensions.h"
+#include "support/AppAssets.h"
 
 using namespace platform;
 
@@ -44,11 +42,7 @@ void ServiceTest::SetUp()
     demo.clearRequests();
     RemoteService::init(QString::fromStdString(demo.gatewayUrl()));
 
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
+    testing_support::useAppTexts();
 
     NativeApplicationUtils::setDescriptorProvider(detached([] {
         return QStringLiteral("<application><id>app.quillory</id><versionNumber>1.0.0</versionNumber>"

@@ -25,6 +25,7 @@
 #include "platform/native/NativeTextField.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
+#include "support/AppAssets.h"
 
 using namespace screens_test;
 using platform::Container;
@@ -119,10 +120,7 @@ protected:
         registerComponentStackClasses();
         CustomComponentRegistry::add<Block>(kBlock);
         CustomComponentRegistry::add<FieldBlock>(QStringLiteral("test.FieldBlock"));
-        static bool artAdded = false;
-        if (!artAdded)
-            platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
-        artAdded = true;
+        testing_support::useAppArt();
         // The app's layout: gutters 50, vertical spacing 70 design pixels.
         OrvelGlobals::build(QJsonObject{{QStringLiteral("globals"),
             QJsonObject{{QStringLiteral("scaling"), QJsonObject{}},

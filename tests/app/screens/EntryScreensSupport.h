@@ -2,7 +2,6 @@
 // scene with a screen manager and a component factory, and the entry classes registered.
 #pragma once
 
-#include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -23,6 +22,7 @@
 #include "platform/device/DeviceExtensions.h"
 #include "platform/device/ScriptedExtensions.h"
 #include "platform/scene/Image.h"
+#include "support/AppAssets.h"
 
 namespace entry_test {
 
@@ -57,20 +57,6 @@ template <class Edit> QJsonObject manifestWith(const QString& screen, Edit edit)
     return manifest;
 }
 
-inline void loadArtAndTexts()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
-}
-
 class EntryScreensTest : public screens_test::ScreensTest
 {
 protected:
@@ -80,7 +66,7 @@ protected:
         registerFrameworkClasses();
         HeaderTemplate::registerClass();
         registerEntryScreenClasses();
-        loadArtAndTexts();
+        testing_support::useAppArtAndTexts();
         platform::DeviceExtensions::instance().useDesktop();
         DialogBridge::reset();
         AppStores::reset();

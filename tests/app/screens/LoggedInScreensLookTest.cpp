@@ -2,7 +2,6 @@
 // tablet, before the components they name exist: every screen opens with its header and
 // background and nothing in its place, and the slide menu lists its entries. Each case
 // leaves a picture.
-#include <QDomDocument>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -22,6 +21,7 @@
 #include "framework/settings/Language.h"
 #include "framework/utils/ClassLookup.h"
 #include "platform/art/ArtLibrary.h"
+#include "support/AppAssets.h"
 #include "support/LookDevices.h"
 
 using namespace screens_test;
@@ -44,16 +44,8 @@ protected:
     void SetUp() override
     {
         ScreensTest::SetUp();
-        static bool loaded = false;
-        if (!loaded) {
-            loaded = true;
-            platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
-        }
-        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        QDomDocument texts;
-        texts.setContent(file.readAll());
-        Language::setSource(texts);
+        testing_support::useAppArt();
+        ASSERT_TRUE(testing_support::useAppTexts());
         registerFrameworkClasses();
         HeaderTemplate::registerClass();
         registerComponentStackClasses();

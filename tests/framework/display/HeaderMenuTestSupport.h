@@ -2,9 +2,6 @@
 // the manifest's scaling and layout, the app's art and texts, and a clean registry.
 #pragma once
 
-#include <QDomDocument>
-#include <QFile>
-
 #include "framework/animation/BTween.h"
 #include "framework/core/OrvelGlobals.h"
 #include "framework/settings/Language.h"
@@ -12,26 +9,13 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Trace.h"
+#include "support/AppAssets.h"
 #include "support/FakeApplication.h"
 #include "support/TestScene.h"
 
 namespace header_menu_test {
 
 using testing_support::scene;
-
-inline void loadAppArtAndTexts()
-{
-    static bool loaded = false;
-    if (loaded)
-        return;
-    loaded = true;
-    platform::ArtLibrary::shared()->addFolder(QStringLiteral(QUILLORY_ASSETS_DIR "/art"));
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
-}
 
 class ChromeTest : public testing_support::SceneTest
 {
@@ -47,7 +31,7 @@ protected:
                 {QStringLiteral("layout"),
                     QJsonObject{
                         {QStringLiteral("gutter_left"), 50}, {QStringLiteral("gutter_right"), 50}}}}}});
-        loadAppArtAndTexts();
+        testing_support::useAppArtAndTexts();
     }
     void TearDown() override
     {

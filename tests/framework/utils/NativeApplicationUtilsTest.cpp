@@ -83,6 +83,11 @@ TEST_F(Descriptor, NoOrDamagedDescriptorGivesEmptyAnswers)
         EXPECT_THAT(NativeApplicationUtils::getNativeExtensions(), IsEmpty()) << bad;
     }
     EXPECT_TRUE(traced.contains("application descriptor cannot be read"));
+    // The same text is not parsed again: the layout asks for the orientation all the time.
+    const auto told = traced.lines().size();
+    NativeApplicationUtils::getAppId();
+    NativeApplicationUtils::getAspectRatio();
+    EXPECT_EQ(traced.lines().size(), told);
     text = "<application><id>only</id></application>";
     EXPECT_EQ(NativeApplicationUtils::getAppId(), "only");
     EXPECT_EQ(NativeApplicationUtils::getAspectRatio(), "");

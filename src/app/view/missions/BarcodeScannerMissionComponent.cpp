@@ -111,6 +111,7 @@ void BarcodeScannerMissionComponent::construct(const Ref<TexturePack>& tp, const
         button_ = make<OrvelButton>(pack, guarded(this, [this] { onScanTap(); }), BUTTON_SEQUENCE);
         button_->setY(height() + getScaled(mission_parts::halfGap()));
         addChild(button_);
+        lockWithView(button_);
     }
     if (!isDone(*record_)) {
         if (const auto pack = getTexturePackBySequence(COPY_SEQUENCE))
@@ -352,6 +353,11 @@ void BarcodeScannerMissionComponent::enable()
     MissionComponent::enable();
     if (field_ && !mission_parts::isComplete(mission().get()) && !(record_ && isDone(*record_)))
         field_->enable();
+}
+
+bool BarcodeScannerMissionComponent::buttonsStayLocked() const
+{
+    return record_ && isDone(*record_);
 }
 
 void BarcodeScannerMissionComponent::removeHandler()

@@ -66,6 +66,9 @@ public:
 
 protected:
     void handleSuccess(bool success, bool animate = false) override;
+    // The scan button locks while the body scrolls under the finger and for good once a code
+    // counts; a complete mission alone leaves it live.
+    bool buttonsStayLocked() const override;
     void removeHandler() override;
 
 private:

@@ -58,6 +58,7 @@ void ButtonMissionComponent::construct(const Ref<TexturePack>& tp, const QString
     if (button_) {
         button_->setY(top);
         addChild(button_);
+        lockWithView(button_);
     }
     handleSuccess(record_->component_completed);
 }
@@ -85,18 +86,4 @@ void ButtonMissionComponent::onTap()
 QJsonValue ButtonMissionComponent::result() const
 {
     return record_ && record_->component_completed;
-}
-
-void ButtonMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (button_)
-        button_->disable();
-}
-
-void ButtonMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (button_)
-        button_->enable();
 }

@@ -28,8 +28,6 @@ public:
 
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
-    void enable() override;
-    void disable() override;
     QJsonValue result() const override;
 
     // The app's own link for the record: its action, its values (neither encoded) and the

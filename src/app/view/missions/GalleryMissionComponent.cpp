@@ -127,8 +127,7 @@ Ref<OrvelButton> GalleryMissionComponent::addThumbButton(
     button->name = sequence;
     button->setPosition(thumbRects_.at(i).x(), thumbRects_.at(i).y());
     addChild(button);
-    if (disabled_)
-        button->disable();
+    lockWithView(button);
     return button;
 }
 
@@ -165,7 +164,7 @@ Ref<OrvelButton> GalleryMissionComponent::thumbButton(int i) const
 
 void GalleryMissionComponent::open(int i)
 {
-    if (gone_ || disabled_)
+    if (gone_ || locked())
         return;
     const auto button = thumbButton(i);
     disable();
@@ -183,24 +182,6 @@ void GalleryMissionComponent::open(int i)
             BuildArguments::of(
                 data->project(), i, Action(), MomentOverlayContext::MISSION_GALLERY, data->images));
     }));
-}
-
-void GalleryMissionComponent::disable()
-{
-    MissionComponent::disable();
-    disabled_ = true;
-    for (const auto& button : buttons_)
-        if (button)
-            button->disable();
-}
-
-void GalleryMissionComponent::enable()
-{
-    MissionComponent::enable();
-    disabled_ = false;
-    for (const auto& button : buttons_)
-        if (button)
-            button->enable();
 }
 
 void GalleryMissionComponent::dropCachedThumbs()

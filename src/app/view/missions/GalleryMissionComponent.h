@@ -36,8 +36,6 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override { return true; }
-    void disable() override;
-    void enable() override;
 
     const ThumbnailGrid& grid() const { return grid_; }
     const std::vector<QRectF>& thumb_rects() const { return thumbRects_; }
@@ -67,6 +65,5 @@ private:
     std::vector<platform::Ref<OrvelButton>> buttons_;
     platform::Ref<ThumbnailBatch> batch_;
     bool consolidated_ = false;
-    bool disabled_ = false;
     bool gone_ = false;
 };

@@ -53,17 +53,3 @@ QJsonValue HashtagMissionComponent::result() const
 {
     return record_ && record_->tapped;
 }
-
-void HashtagMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (button_)
-        button_->disable();
-}
-
-void HashtagMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (button_)
-        button_->enable();
-}

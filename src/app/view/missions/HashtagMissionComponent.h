@@ -1,6 +1,7 @@
 // The mission view of a hashtag to use: a button under the component's texts puts the
 // hashtag on the clipboard, saves that it was copied and, once the member has read the
-// alert that says so, ticks the view. The button works in every state of the mission.
+// alert that says so, ticks the view. The button works in every state of the mission; it locks only while the
+// body scrolls under the finger.
 #pragma once
 
 #include "app/view/missions/MissionComponent.h"
@@ -19,10 +20,6 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override;
-    // The button is locked only while the body scrolls under the finger; the mission's
-    // state never locks it.
-    void disable() override;
-    void enable() override;
 
     const platform::Ref<OrvelButton>& button() const { return button_; }
 

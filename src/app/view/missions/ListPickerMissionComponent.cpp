@@ -61,6 +61,8 @@ void ListPickerMissionComponent::construct(const Ref<TexturePack>& tp, const QSt
 void ListPickerMissionComponent::buildDropdown()
 {
     if (dropdown_) {
+        // The drop-down moves with the text pair's lines.
+        dropdownY_ = dropdown_->y();
         dropdown_->removeFromParent();
         dropdown_.reset();
     }
@@ -91,7 +93,8 @@ void ListPickerMissionComponent::buildDropdown()
     dropdown_ = make<OrvelButton>(pack, guarded(this, [this] { onTap(); }));
     dropdown_->setY(dropdownY_);
     addChild(dropdown_);
-    if (disabled_ || mission_parts::isComplete(mission().get()))
+    lockWithView(dropdown_);
+    if (buttonsStayLocked())
         dropdown_->disable();
 }
 
@@ -129,18 +132,7 @@ QJsonValue ListPickerMissionComponent::result() const
     return record_->values[record_->default_value];
 }
 
-void ListPickerMissionComponent::disable()
+bool ListPickerMissionComponent::buttonsStayLocked() const
 {
-    MissionComponent::disable();
-    disabled_ = true;
-    if (dropdown_)
-        dropdown_->disable();
-}
-
-void ListPickerMissionComponent::enable()
-{
-    MissionComponent::enable();
-    disabled_ = false;
-    if (dropdown_ && !mission_parts::isComplete(mission().get()))
-        dropdown_->enable();
+    return mission_parts::isComplete(mission().get());
 }

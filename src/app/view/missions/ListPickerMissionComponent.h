@@ -20,13 +20,15 @@ public:
 
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
-    void enable() override;
-    void disable() override;
     QJsonValue result() const override;
 
     const platform::Ref<OrvelButton>& dropdown() const { return dropdown_; }
     // The chosen option as the drop-down shows it, cut to fit; empty while it asks for a choice.
     const QString& shownLabel() const { return shown_; }
+
+protected:
+    // The drop-down of a complete mission stays locked.
+    bool buttonsStayLocked() const override;
 
 private:
     void buildDropdown();
@@ -37,5 +39,4 @@ private:
     platform::Ref<OrvelButton> dropdown_;
     QString shown_;
     double dropdownY_ = 0;
-    bool disabled_ = false;
 };

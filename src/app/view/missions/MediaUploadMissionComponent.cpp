@@ -100,7 +100,7 @@ void MediaUploadMissionComponent::construct(const Ref<TexturePack>& tp, const QS
 {
     const bool firstBuild = tp != nullptr;
     if (firstBuild) {
-        textpair = tp->getClip(60, sequence);
+        textpair = textPairFrames(tp, sequence);
         if (textpair) {
             textpair->setCurrentFrame(0);
             textpair->setPosition(0, 0);
@@ -192,6 +192,7 @@ Ref<OrvelButton> MediaUploadMissionComponent::makeButton(
     auto button = make<OrvelButton>(pack, guarded(this, [this, action] { tapped(action); }), sequence);
     button->action = action;
     button->name = action;
+    lockWithView(button);
     return button;
 }
 
@@ -280,26 +281,6 @@ Ref<Quad> MediaUploadMissionComponent::placeholder(int n) const
 Ref<DisplayObject> MediaUploadMissionComponent::pendingTile(int n) const
 {
     return tiles_ ? tiles_->childByName(pendingName(n)) : nullptr;
-}
-
-void MediaUploadMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (!images_)
-        return;
-    for (const auto& child : images_->children())
-        if (auto button = std::dynamic_pointer_cast<OrvelButton>(child))
-            button->disable();
-}
-
-void MediaUploadMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (!images_ || missionComplete())
-        return;
-    for (const auto& child : images_->children())
-        if (auto button = std::dynamic_pointer_cast<OrvelButton>(child))
-            button->enable();
 }
 
 void MediaUploadMissionComponent::dim()

@@ -40,8 +40,6 @@ public:
 
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
-    void disable() override;
-    void enable() override;
 
     // Lists the folder again and rebuilds the grid.
     void refresh();
@@ -96,6 +94,8 @@ private:
         const platform::Ref<TexturePack>& pack, const QString& sequence, const QString& action);
     void tapped(const QString& action);
     bool missionComplete() const;
+    // The cells of a complete mission stay locked.
+    bool buttonsStayLocked() const override { return missionComplete(); }
     double spacing() const;
     double rowWidth() const;
 

@@ -22,6 +22,7 @@
 #include "platform/art/TextField.h"
 #include "platform/scene/FrameClip.h"
 #include "platform/scene/Quad.h"
+#include "platform/scene/Texture.h"
 #include "platform/scene/TouchEvent.h"
 
 using namespace platform;
@@ -102,12 +103,32 @@ void MissionComponent::disable()
 {
     CustomComponent::disable();
     links_disabled_ = true;
+    locked_ = true;
+    for (const auto& weak : buttons_)
+        if (const auto button = weak.lock())
+            button->disable();
 }
 
 void MissionComponent::enable()
 {
     CustomComponent::enable();
     links_disabled_ = false;
+    locked_ = false;
+    if (buttonsStayLocked())
+        return;
+    for (const auto& weak : buttons_)
+        if (const auto button = weak.lock())
+            button->enable();
+}
+
+void MissionComponent::lockWithView(const Ref<OrvelButton>& button)
+{
+    if (!button)
+        return;
+    std::erase_if(buttons_, [](const Weak<OrvelButton>& weak) { return weak.expired(); });
+    buttons_.emplace_back(button);
+    if (locked_)
+        button->disable();
 }
 
 QJsonValue MissionComponent::result() const
@@ -140,7 +161,7 @@ void MissionComponent::handleSuccess(bool success, bool animate)
         BTween::removeTargetFromCue(textpair.get());
         const int frame = success ? 1 : 0;
         if (textpair->currentFrame() != frame) {
-            textpair->setCurrentFrame(frame);
+            showTextPairFrame(frame);
             // The labels stay where they stood; the tick (or the empty space) slides in.
             textpair->setX(success ? -x_offset : x_offset);
         }
@@ -150,6 +171,22 @@ void MissionComponent::handleSuccess(bool success, bool animate)
         values_.component_data->component_completed = success;
     if (onValidate)
         onValidate();
+}
+
+void MissionComponent::showTextPairFrame(int frame)
+{
+    const double before = textpair->bounds(this).bottom();
+    textpair->setCurrentFrame(frame);
+    if (const auto& shown = textpair->frames().at(std::size_t(textpair->currentFrame())))
+        textpair->setSize(QSizeF(shown->width(), shown->height()));
+    const double moved = textpair->bounds(this).bottom() - before;
+    if (moved == 0)
+        return;
+    // What stands under the text pair keeps its distance to the labels.
+    for (const auto& child : children())
+        if (child != textpair && child->y() >= before - 0.5)
+            child->setY(child->y() + moved);
+    announceResize();
 }
 
 void MissionComponent::slideTextPair(double from, const QString& sound, bool animate)
@@ -225,16 +262,25 @@ Ref<SpriteSequence> MissionComponent::createTextPair(
 {
     hyperlinks_.reset();
     linkedArt_.reset();
+    frameHeights_.clear();
     const auto clip = getTextPairAsClip(heading, body, force_require);
     if (!clip)
         return nullptr;
     if (clip->child(kBody))
         hyperlinks_.emplace();
+    constexpr int kPad = 1;
+    std::vector<double> bottoms;
     auto drawn = SpriteSequence::create(
-        clip, 1, kTickFrame, std::nullopt, 1, guarded(this, [this, weakClip = Weak<Clip>(clip)] {
-            if (const auto shown = weakClip.lock())
+        clip, 1, kTickFrame, std::nullopt, kPad, guarded(this, [this, &bottoms, weakClip = Weak<Clip>(clip)] {
+            if (const auto shown = weakClip.lock()) {
                 applyStyle(shown, true);
+                bottoms.push_back(shown->bounds().bottom());
+            }
         }));
+    if (drawn && bottoms.size() == std::size_t(drawn->total_cells))
+        for (const double bottom : bottoms)
+            frameHeights_.push_back(
+                std::min<double>(drawn->cell_height, std::ceil(bottom - drawn->cell_offset.y()) + kPad));
     const bool linked = hyperlinks_
         && std::any_of(hyperlinks_->begin(), hyperlinks_->end(),
             [](const QList<HyperlinkData>& links) { return !links.isEmpty(); });
@@ -286,7 +332,7 @@ Ref<FrameClip> MissionComponent::addTextPair(const Ref<TexturePack>& tp, const Q
 {
     if (!tp)
         return nullptr;
-    textpair = tp->getClip(60, sequence);
+    textpair = textPairFrames(tp, sequence);
     if (!textpair)
         return nullptr;
     textpair->setCurrentFrame(0);
@@ -296,6 +342,22 @@ Ref<FrameClip> MissionComponent::addTextPair(const Ref<TexturePack>& tp, const Q
         textpair->addEventListener(
             kTouch, guarded(this, [this](const TouchEvent& e) { onTextPairTouch(e); }));
     return textpair;
+}
+
+Ref<FrameClip> MissionComponent::textPairFrames(const Ref<TexturePack>& tp, const QString& sequence) const
+{
+    auto whole = tp ? tp->getClip(60, sequence) : nullptr;
+    if (!whole || frameHeights_.size() != std::size_t(whole->numFrames()))
+        return whole;
+    std::vector<Ref<Texture>> frames;
+    for (std::size_t i = 0; i < frameHeights_.size(); ++i) {
+        const auto& frame = whole->frames()[i];
+        frames.push_back(Texture::region(
+            frame, QRectF(0, 0, frame->width(), std::min(frame->height(), frameHeights_[i]))));
+    }
+    auto cut = make<FrameClip>(std::move(frames), whole->fps);
+    cut->setPivot(whole->pivotX(), whole->pivotY());
+    return cut;
 }
 
 void MissionComponent::onTextPairTouch(const TouchEvent& event)
@@ -371,6 +433,7 @@ Ref<OrvelButton> MissionComponent::placeButton(Callback<void(const Touch&)> onTa
     auto button = make<OrvelButton>(pack, std::move(onTap), BUTTON_SEQUENCE);
     button->setY(height() + getScaled(mission_parts::halfGap()));
     addChild(button);
+    lockWithView(button);
     return button;
 }
 

@@ -137,6 +137,10 @@ protected:
     // Places the text pair from the body's pack at (0, 0) on its open frame and gives it.
     platform::Ref<platform::FrameClip> addTextPair(
         const platform::Ref<TexturePack>& tp, const QString& sequence);
+    // The text pair's frames from the pack, each as tall as what it shows: the labels wrap
+    // further beside the tick, and the open frame keeps no room for those lines.
+    platform::Ref<platform::FrameClip> textPairFrames(
+        const platform::Ref<TexturePack>& tp, const QString& sequence) const;
 
     // A black quad over the whole app while the camera or the gallery is open. Each call
     // adds one; removeQuadOverlay takes one away (none: nothing). The quads this view
@@ -157,18 +161,34 @@ protected:
     void drawButton(const QString& label);
     platform::Ref<OrvelButton> placeButton(platform::Callback<void(const platform::Touch&)> onTap);
 
+    // A button of the view that locks while the body scrolls under the finger, so that a drag
+    // that starts on it scrolls the body and never presses it: disable locks it, enable frees
+    // it again unless buttonsStayLocked(). One added while the view is locked starts locked.
+    // placeButton adds its button here.
+    void lockWithView(const platform::Ref<OrvelButton>& button);
+    // True while enable must leave the view's buttons locked (a complete mission, say).
+    virtual bool buttonsStayLocked() const { return false; }
+    // Between disable and the next enable.
+    bool locked() const { return locked_; }
+
     bool links_disabled() const { return links_disabled_; }
 
 private:
     void onTextPairTouch(const platform::TouchEvent& event);
     void slideTextPair(double from, const QString& sound, bool animate);
+    // Shows a frame of the text pair at its own height; what stands below follows.
+    void showTextPairFrame(int frame);
 
     MissionComponentValues values_;
     // One entry per drawn frame when the text pair has a body: its links as laid out there.
     std::optional<std::vector<QList<HyperlinkData>>> hyperlinks_;
+    // How tall each drawn frame of the text pair is, from the top of its cell.
+    std::vector<double> frameHeights_;
     // The drawn clip, kept while its links are: they point into its body field.
     platform::Ref<platform::Clip> linkedArt_;
     bool links_disabled_ = false;
+    bool locked_ = false;
+    std::vector<platform::Weak<OrvelButton>> buttons_;
     std::vector<platform::Hold> quads_;
 };
 

@@ -34,20 +34,6 @@ void NetworkPostMissionComponent::construct(const Ref<TexturePack>& tp, const QS
     handleSuccess(completed(), false);
 }
 
-void NetworkPostMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (visit_button_)
-        visit_button_->disable();
-}
-
-void NetworkPostMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (visit_button_ && !completed())
-        visit_button_->enable();
-}
-
 void NetworkPostMissionComponent::askToConnect(const QString& title_id, const QString& body_id)
 {
     social_connect::Offer offer;

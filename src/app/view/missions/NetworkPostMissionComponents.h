@@ -22,13 +22,12 @@ public:
 
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override { return completed(); }
-    void disable() override;
-    void enable() override;
 
     const platform::Ref<OrvelButton>& visit_button() const { return visit_button_; }
 
 protected:
     virtual bool completed() const = 0;
+    bool buttonsStayLocked() const override { return completed(); }
     virtual void onTap() = 0;
     // Asks to connect the network (title and body ids of the mission screen); the first option
     // opens the social connectors. Without alerts that screen opens at once.

@@ -150,8 +150,7 @@ void ShareQuotaMissionComponent::constructDynamicContent()
         button->action = action;
         button->name = sequence;
         addBelow(button);
-        if (disabled_)
-            button->disable();
+        lockWithView(button);
         buttons_.push_back(button);
     };
     place(REFRESH_SEQUENCE, ACTION_REFRESH);
@@ -177,7 +176,7 @@ QString ShareQuotaMissionComponent::momentsLink() const
 
 void ShareQuotaMissionComponent::buttonHandler(const QString& action)
 {
-    if (disabled_)
+    if (locked())
         return;
     if (action == ACTION_REFRESH) {
         const auto p = project();
@@ -207,20 +206,4 @@ Ref<OrvelButton> ShareQuotaMissionComponent::button(const QString& action) const
         if (b->action == action)
             return b;
     return nullptr;
-}
-
-void ShareQuotaMissionComponent::disable()
-{
-    MissionComponent::disable();
-    disabled_ = true;
-    for (const auto& b : buttons_)
-        b->disable();
-}
-
-void ShareQuotaMissionComponent::enable()
-{
-    MissionComponent::enable();
-    disabled_ = false;
-    for (const auto& b : buttons_)
-        b->enable();
 }

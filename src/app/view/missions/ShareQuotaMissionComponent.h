@@ -32,8 +32,6 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override { return success(); }
-    void disable() override;
-    void enable() override;
 
     // The project's shares as copied at the last build.
     int facebook_shares() const { return facebook_shares_; }
@@ -57,5 +55,4 @@ private:
     int facebook_shares_ = 0;
     int instagram_shares_ = 0;
     std::vector<platform::Ref<OrvelButton>> buttons_;
-    bool disabled_ = false;
 };

@@ -91,10 +91,6 @@ QJsonValue SocialShareMissionComponent::result() const
 void SocialShareMissionComponent::disable()
 {
     MissionComponent::disable();
-    disabled_ = true;
-    for (const auto& weak : buttons_)
-        if (const auto button = weak.lock())
-            button->disable();
     for (const auto& drag : {facebook_drag_, instagram_drag_})
         if (drag)
             drag->disable();
@@ -103,10 +99,6 @@ void SocialShareMissionComponent::disable()
 void SocialShareMissionComponent::enable()
 {
     MissionComponent::enable();
-    disabled_ = false;
-    for (const auto& weak : buttons_)
-        if (const auto button = weak.lock())
-            button->enable();
     for (const auto& drag : {facebook_drag_, instagram_drag_})
         if (drag)
             drag->enable();

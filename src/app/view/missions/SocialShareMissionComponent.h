@@ -141,7 +141,5 @@ private:
     platform::Ref<platform::Container> instagram_container_;
     platform::Ref<DragControl> facebook_drag_;
     platform::Ref<DragControl> instagram_drag_;
-    std::vector<platform::Weak<OrvelButton>> buttons_;
-    bool disabled_ = false;
     bool gone_ = false;
 };

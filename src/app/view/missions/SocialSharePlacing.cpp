@@ -70,15 +70,12 @@ Ref<OrvelButton> SocialShareMissionComponent::addButton(
         into->addChild(button);
     else
         addChild(button);
-    if (disabled_)
-        button->disable();
-    buttons_.push_back(button);
+    lockWithView(button);
     return button;
 }
 
 void SocialShareMissionComponent::constructDynamicContent()
 {
-    buttons_.clear();
     facebook_container_.reset();
     instagram_container_.reset();
     facebook_drag_.reset();
@@ -155,7 +152,7 @@ void SocialShareMissionComponent::placeNetwork(const Network& network, double ga
         const double width = moved->bounds(moved.get()).right();
         moved->setX(std::min(0.0, std::max(moved->x(), maskWidth - width)));
     });
-    if (disabled_)
+    if (locked())
         drag->disable();
     if (network.name == SocialNetworkType::INSTAGRAM) {
         instagram_container_ = row;

@@ -91,7 +91,7 @@ void SocialShareMissionComponent::requestAdd(
 
 void SocialShareMissionComponent::onView(const Ref<OrvelButton>& button, const Network& network)
 {
-    if (disabled_)
+    if (locked())
         return;
     disable();
     button->setTint(kTappedColor);

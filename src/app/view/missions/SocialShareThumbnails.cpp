@@ -98,9 +98,7 @@ void SocialShareMissionComponent::onImageLoad(const Ref<ImageLoader>& loader)
         });
         row->removeChildAt(i);
         row->addChildAt(button, i);
-        if (disabled_)
-            button->disable();
-        buttons_.push_back(button);
+        lockWithView(button);
         return;
     }
 }

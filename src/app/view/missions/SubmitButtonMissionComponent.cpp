@@ -125,23 +125,10 @@ void SubmitButtonMissionComponent::construct(const Ref<TexturePack>& tp, const Q
         but->setPosition(area.left() + std::floor((area.width() - but->width()) / 2),
             area.bottom() + getScaled(view_metrics::spacing(&LayoutGlobals::vertical_spacing_in_group)));
         addChild(but);
+        lockWithView(but);
     }
     if (complete)
         disable();
-}
-
-void SubmitButtonMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (but)
-        but->disable();
-}
-
-void SubmitButtonMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (but && !missionComplete())
-        but->enable();
 }
 
 void SubmitButtonMissionComponent::removeHandler()

@@ -25,8 +25,6 @@ public:
 
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
-    void disable() override;
-    void enable() override;
     QJsonValue result() const override { return true; }
 
     // The label the button shows: the record's, cut when it is long, else the screen's own.
@@ -40,6 +38,8 @@ protected:
 
 private:
     bool missionComplete() const;
+    // The submitted button of a complete mission stays locked.
+    bool buttonsStayLocked() const override { return missionComplete(); }
     platform::Ref<SubmitButtonMissionComponentData> record() const;
     platform::Ref<platform::Image> picture_;
 };

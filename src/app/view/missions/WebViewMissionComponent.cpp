@@ -95,17 +95,3 @@ void WebViewMissionComponent::removeHandler()
     MissionComponent::removeHandler();
     stopWaiting();
 }
-
-void WebViewMissionComponent::disable()
-{
-    MissionComponent::disable();
-    if (button_)
-        button_->disable();
-}
-
-void WebViewMissionComponent::enable()
-{
-    MissionComponent::enable();
-    if (button_)
-        button_->enable();
-}

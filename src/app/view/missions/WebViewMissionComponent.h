@@ -1,7 +1,8 @@
 // The mission view of a web page to visit: a button under the component's texts opens the
 // record's address by the rule for outside addresses, in the app's web view or the system's
 // browser. The visit counts when the member closes the web view or comes back to the app;
-// each one saves true and ticks the view.
+// each one saves true and ticks the view. The button locks only while the body scrolls under the
+// finger; the mission's state never locks it.
 #pragma once
 
 #include "app/view/missions/MissionComponent.h"
@@ -21,10 +22,6 @@ public:
     platform::Ref<SpriteSequence> create() override;
     void construct(const platform::Ref<TexturePack>& tp, const QString& sequence) override;
     QJsonValue result() const override;
-    // The button is locked only while the body scrolls under the finger; the mission's
-    // state never locks it.
-    void disable() override;
-    void enable() override;
 
     // Where the address opens on this system: iOS keeps addresses that are not https out of
     // the web view; local files and scripts open nowhere.

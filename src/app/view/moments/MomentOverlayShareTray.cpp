@@ -50,6 +50,141 @@ QString missionLabel(const QString& network)
     return {};
 }
 
+// The strip is drawn at scale s; its backgrounds reach down by inset units over a phone's
+// home bar.
+struct Sizing
+{
+    double s = 1;
+    double inset = 0;
+};
+
+// Gives the drawn button's width.
+double drawDeleteButton(SpriteSheetHelper::Sequences& art, const Sizing& size)
+{
+    const auto button = ArtLibrary::shared()->create(MomentOverlayShareTray::DELETE_ART);
+    if (!button)
+        return 0;
+    for (const QString& part : {QStringLiteral("bg"), QStringLiteral("bg_down")})
+        if (const auto bg = button->find(part))
+            lengthen(*bg, size.inset);
+    button->setScale(size.s);
+    const double width = button->width();
+    art.push_back(chrome::draw(button, kDeleteSequence, 1, 2, {}, 0));
+    return width;
+}
+
+// The instructions across the band, shrunk to fit it.
+void fitInstructions(TextField& label, const ArtNode& bg)
+{
+    const QString text = Language::getField(kLanguageCategory, QStringLiteral("instructions"));
+    label.setText(text.isNull() ? kInstructions : text);
+    // Large text on a narrow screen would stand out of the band: it shrinks to fit.
+    const double room = bg.height() * kLabelShare;
+    if (label.height() > room)
+        label.setScale(room / label.height());
+    label.setY(label.y() + bg.bounds().center().y() - label.bounds().center().y());
+}
+
+// A mission picture's label, narrowed until it takes two lines and set low in the band; the
+// network's button carries it.
+void fitMissionLabel(TextField& label, const ArtNode& bg, const QString& network)
+{
+    label.setText(missionLabel(network).toUpper());
+    label.setWordWrap(false);
+    label.setAutoSize(AutoSize::Left);
+    const double single = label.width();
+    label.setAutoSize(AutoSize::None);
+    label.setWordWrap(true);
+    label.setWidth(single);
+    while (label.numLines() <= 1 && label.width() > kNarrowStep)
+        label.setWidth(label.width() - kNarrowStep);
+    label.setWidth(label.width() + kLabelRoom);
+    const QRectF b = bg.bounds();
+    label.moveTo(label.x() + b.center().x() - label.bounds().center().x(),
+        label.y() + b.bottom() - kLabelLift - label.bounds().bottom());
+    label.visible = false;
+}
+
+// The band beside the delete button, wanted units wide, with the instructions, or for a
+// mission picture (network given) the label handed out in missionText; gives its width.
+double drawBackground(SpriteSheetHelper::Sequences& art, const Sizing& size, double wanted,
+    const QString& network, Ref<TextField>& missionText)
+{
+    const auto footer = ArtLibrary::shared()->create(MomentOverlayShareTray::FOOTER_ART);
+    if (!footer)
+        return 0;
+    const auto bg = footer->find(QStringLiteral("bg"));
+    const auto label = footer->text(QStringLiteral("label"));
+    if (bg) {
+        const double growth = wanted - bg->width();
+        bg->setWidth(wanted);
+        if (label)
+            label->setWidth(label->width() + growth);
+        if (label && network.isEmpty()) {
+            fitInstructions(*label, *bg);
+        } else if (label) {
+            fitMissionLabel(*label, *bg, network);
+            missionText = label;
+        }
+        lengthen(*bg, size.inset);
+    }
+    footer->setScale(size.s);
+    const double width = bg ? bg->width() : footer->width() / size.s;
+    art.push_back(chrome::draw(footer, kBackgroundSequence, 0, 0, {}, 0));
+    return width;
+}
+
+// A network's button, with its tick when the share is made; for a mission picture
+// (backgroundWidth not negative) as wide as the band, carrying the mission label.
+void drawSocialButton(SpriteSheetHelper::Sequences& art, const Sizing& size, const QString& network,
+    bool withTick, double backgroundWidth, const Ref<TextField>& missionText)
+{
+    const auto button = ArtLibrary::shared()->create(MomentOverlayShareTray::SOCIAL_ART);
+    if (!button)
+        return;
+    const auto icon = button->find<Clip>(QStringLiteral("icon"));
+    const auto tick = button->find(QStringLiteral("tick"));
+    const auto score = button->find(QStringLiteral("score"));
+    const auto bg = button->find(QStringLiteral("bg"));
+    if (icon)
+        icon->gotoFrame(network == kFacebook ? 1 : 2);
+    if (tick)
+        tick->visible = withTick;
+    if (backgroundWidth >= 0 && bg) {
+        bg->setWidth(backgroundWidth);
+        const double shift = icon ? bg->bounds().center().x() - icon->bounds().center().x() : 0;
+        for (const auto& part : {Ref<ArtNode>(icon), tick})
+            if (part)
+                part->moveTo(part->x() + shift, part->y() - kLabelLift);
+        if (missionText) {
+            missionText->removeFromParent();
+            missionText->visible = true;
+            button->addChild(missionText);
+        }
+    }
+    if (score)
+        score->visible = false;
+    if (bg)
+        lengthen(*bg, size.inset);
+    const double s = size.s;
+    button->setScale(s);
+    const auto glow = [button, tick, bg, withTick, s] {
+        const bool pressed = button->currentFrame() == 2;
+        if (bg)
+            bg->alpha = pressed ? 1 : 0;
+        if (tick && withTick) {
+            GlowFilter filter;
+            filter.color
+                = pressed ? QColor::fromRgb(MomentOverlayShareTray::kTickGlowPressed) : QColor(Qt::black);
+            filter.blur = kGlowBlur * s;
+            filter.strength = kGlowStrength;
+            tick->filters = {filter};
+        }
+    };
+    art.push_back(chrome::draw(
+        button, network == kFacebook ? kFacebookSequence : kInstagramSequence, 1, 2, detached(glow), 0));
+}
+
 } // namespace
 
 MomentOverlayShareTray::MomentOverlayShareTray(Ref<ProjectMomentData> pmd, Action onDelete, Action onFacebook,
@@ -100,111 +235,17 @@ bool MomentOverlayShareTray::shows(const QString& network) const
 void MomentOverlayShareTray::create()
 {
     deleteTexturePack();
-    const auto library = ArtLibrary::shared();
     const double s = getScaled(chrome::fontScale());
-    const double inset = iPhoneXFooterPad() / s;
+    const Sizing size{s, iPhoneXFooterPad() / s};
     SpriteSheetHelper::Sequences art;
-
-    double deleteWidth = 0;
-    if (const auto button = library->create(DELETE_ART)) {
-        for (const QString& part : {QStringLiteral("bg"), QStringLiteral("bg_down")})
-            if (const auto bg = button->find(part))
-                lengthen(*bg, inset);
-        button->setScale(s);
-        deleteWidth = button->width();
-        art.push_back(chrome::draw(button, kDeleteSequence, 1, 2, {}, 0));
-    }
-
+    const double deleteWidth = drawDeleteButton(art, size);
     Ref<TextField> missionText;
-    double backgroundWidth = 0;
-    if (const auto footer = library->create(FOOTER_ART)) {
-        const auto bg = footer->find(QStringLiteral("bg"));
-        const auto label = footer->text(QStringLiteral("label"));
-        if (bg) {
-            const double wanted = (stage_width() - deleteWidth - std::ceil(kGap * s)) / s;
-            const double growth = wanted - bg->width();
-            bg->setWidth(wanted);
-            if (label)
-                label->setWidth(label->width() + growth);
-            if (label && !ssmid_) {
-                const QString text = Language::getField(kLanguageCategory, QStringLiteral("instructions"));
-                label->setText(text.isNull() ? kInstructions : text);
-                // Large text on a narrow screen would stand out of the band: it shrinks to fit.
-                const double room = bg->height() * kLabelShare;
-                if (label->height() > room)
-                    label->setScale(room / label->height());
-                label->setY(label->y() + bg->bounds().center().y() - label->bounds().center().y());
-            } else if (label) {
-                label->setText(missionLabel(ssmid_->network).toUpper());
-                label->setWordWrap(false);
-                label->setAutoSize(AutoSize::Left);
-                const double single = label->width();
-                label->setAutoSize(AutoSize::None);
-                label->setWordWrap(true);
-                label->setWidth(single);
-                while (label->numLines() <= 1 && label->width() > kNarrowStep)
-                    label->setWidth(label->width() - kNarrowStep);
-                label->setWidth(label->width() + kLabelRoom);
-                const QRectF b = bg->bounds();
-                label->moveTo(label->x() + b.center().x() - label->bounds().center().x(),
-                    label->y() + b.bottom() - kLabelLift - label->bounds().bottom());
-                label->visible = false;
-                missionText = label;
-            }
-            lengthen(*bg, inset);
-        }
-        footer->setScale(s);
-        backgroundWidth = bg ? bg->width() : footer->width() / s;
-        art.push_back(chrome::draw(footer, kBackgroundSequence, 0, 0, {}, 0));
-    }
-
-    for (const QString& network : {kFacebook, kInstagram}) {
-        if (!shows(network))
-            continue;
-        const auto button = library->create(SOCIAL_ART);
-        if (!button)
-            continue;
-        const auto icon = button->find<Clip>(QStringLiteral("icon"));
-        const auto tick = button->find(QStringLiteral("tick"));
-        const auto score = button->find(QStringLiteral("score"));
-        const auto bg = button->find(QStringLiteral("bg"));
-        if (icon)
-            icon->gotoFrame(network == kFacebook ? 1 : 2);
-        const bool withTick = ticked(network);
-        if (tick)
-            tick->visible = withTick;
-        if (ssmid_ && bg) {
-            bg->setWidth(backgroundWidth);
-            const double shift = icon ? bg->bounds().center().x() - icon->bounds().center().x() : 0;
-            for (const auto& part : {Ref<ArtNode>(icon), tick})
-                if (part)
-                    part->moveTo(part->x() + shift, part->y() - kLabelLift);
-            if (missionText) {
-                missionText->removeFromParent();
-                missionText->visible = true;
-                button->addChild(missionText);
-            }
-        }
-        if (score)
-            score->visible = false;
-        if (bg)
-            lengthen(*bg, inset);
-        button->setScale(s);
-        const auto glow = [button, tick, bg, withTick, s] {
-            const bool pressed = button->currentFrame() == 2;
-            if (bg)
-                bg->alpha = pressed ? 1 : 0;
-            if (tick && withTick) {
-                GlowFilter filter;
-                filter.color = pressed ? QColor::fromRgb(kTickGlowPressed) : QColor(Qt::black);
-                filter.blur = kGlowBlur * s;
-                filter.strength = kGlowStrength;
-                tick->filters = {filter};
-            }
-        };
-        art.push_back(chrome::draw(
-            button, network == kFacebook ? kFacebookSequence : kInstagramSequence, 1, 2, detached(glow), 0));
-    }
+    const double wanted = (stage_width() - deleteWidth - std::ceil(kGap * s)) / s;
+    const double backgroundWidth
+        = drawBackground(art, size, wanted, ssmid_ ? ssmid_->network : QString(), missionText);
+    for (const QString& network : {kFacebook, kInstagram})
+        if (shows(network))
+            drawSocialButton(art, size, network, ticked(network), ssmid_ ? backgroundWidth : -1, missionText);
     optimizeSprites(art);
 }
 

@@ -9,6 +9,7 @@
 #include "app/data/ProjectDashboardScreenVO.h"
 #include "app/data/ProjectData.h"
 #include "app/view/chrome/ChromeArt.h"
+#include "app/view/projects/ProjectIcon.h"
 #include "framework/core/OrvelGlobals.h"
 #include "framework/data/globals/LayoutGlobals.h"
 #include "framework/utils/DateUtils.h"
@@ -48,17 +49,6 @@ void fitToText(TextField& field)
 {
     field.setWordWrap(false);
     field.setAutoSize(AutoSize::Left);
-}
-
-int iconFrame(const QString& status)
-{
-    if (status == ProjectStatus::IMPENDING)
-        return 2;
-    if (status == ProjectStatus::CLOSED)
-        return 3;
-    if (status == ProjectStatus::NEW)
-        return 4;
-    return 1;
 }
 
 // A label and its icon just right of it, the pair ending at right.
@@ -166,7 +156,7 @@ bool ProjectDashboardStatus::drawPicture(const ProjectData& project)
         layOutMissionBar(*clip, *points, project);
 
     const auto icon = clip->clip(QStringLiteral("icon"));
-    drawn_.iconFrame = iconFrame(project.status);
+    drawn_.iconFrame = ProjectIcon::statusFrame(project.status);
     if (icon)
         icon->gotoFrame(drawn_.iconFrame);
 

@@ -17,6 +17,7 @@
 #include "framework/display/components/InputTextField.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "platform/storage/Storage.h"
+#include "support/FindView.h"
 
 namespace chrome_test {
 
@@ -49,21 +50,10 @@ protected:
         ChromeTest::TearDown();
     }
 
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
-    }
     template <class T> Ref<T> onScreen()
     {
         const auto view = manager().getCurrentScreen();
-        return view ? find<T>(*view) : nullptr;
+        return view ? findIn<T>(*view) : nullptr;
     }
     Ref<WebViewFullScreen> webView()
     {

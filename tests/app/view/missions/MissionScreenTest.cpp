@@ -9,8 +9,10 @@
 #include "app/data/ProjectStatus.h"
 #include "app/data/SharePayloads.h"
 #include "app/net/FacebookPostComposer.h"
+#include "app/view/missions/BarcodeScannerMissionComponent.h"
 #include "app/view/missions/ButtonMissionComponent.h"
 #include "app/view/missions/HashtagMissionComponent.h"
+#include "app/view/missions/ListPickerMissionComponent.h"
 #include "app/view/missions/MissionComponentClassesA.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
 #include "app/view/missions/TextFieldMissionComponent.h"
@@ -378,7 +380,11 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
             {"attributes",
                 attributes({{"action", "navTo"},
                     {"values", QJsonObject{{"screen", "project"}, {"project_id", "101"}}}})}},
-        QJsonObject{{"type", "hashtag"}, {"id", 23}, {"attributes", attributes({{"hashtag", "#Roast"}})}}};
+        QJsonObject{{"type", "hashtag"}, {"id", 23}, {"attributes", attributes({{"hashtag", "#Roast"}})}},
+        QJsonObject{{"type", "multi_choice"}, {"id", 25},
+            {"attributes", attributes({{"options", QJsonArray{"5K", "10K"}}})}},
+        QJsonObject{
+            {"type", "scan"}, {"id", 26}, {"attributes", attributes({{"expected_value", "4006381"}})}}};
     const auto buttonOf = [](const Ref<MissionComponent>& view) -> Ref<OrvelButton> {
         if (const auto page = std::dynamic_pointer_cast<WebViewMissionComponent>(view))
             return page->button();
@@ -386,10 +392,14 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
             return link->button();
         if (const auto tag = std::dynamic_pointer_cast<HashtagMissionComponent>(view))
             return tag->button();
+        if (const auto picker = std::dynamic_pointer_cast<ListPickerMissionComponent>(view))
+            return picker->dropdown();
+        if (const auto scan = std::dynamic_pointer_cast<BarcodeScannerMissionComponent>(view))
+            return scan->button();
         return nullptr;
     };
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < int(buttons.size()); ++i) {
         SCOPED_TRACE(i);
         // The view under test stands first, in sight; a tall answer below lets the body scroll.
         const auto body = open(missionWith(QJsonArray{buttons[i], textComponent(24, false)}));
@@ -423,4 +433,68 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
         scene().tap(button->bounds(nullptr).center());
         EXPECT_EQ(fired, 1);
     }
+}
+
+// A body that wraps one line further beside the tick: the open view keeps no room for that
+// line, so its button stands as far below the shown text open as ticked, and the views
+// below follow the view as it grows.
+TEST_F(MissionScreen, AViewKeepsRoomOnlyForTheLinesItShows)
+{
+    registerAnswerComponentClasses();
+    MissionComponentRegistry::add<StandInAnswer>(TextFieldMissionComponent::CLASS_PATH);
+    const auto linkButton = [](const QString& body) {
+        return QJsonObject{{"type", "button"}, {"id", 31},
+            {"attributes",
+                QJsonObject{{"label", "Join the launch run"}, {"body", body}, {"button_label", "I'M IN"},
+                    {"action", "none"}}}};
+    };
+    // The bottom of the text the view's text pair shows, in the body's space.
+    const auto textBottom = [](const MissionComponent& component, const platform::DisplayObject& space) {
+        const auto& pair = component.textpair;
+        const auto& shown = pair->frames().at(std::size_t(pair->currentFrame()));
+        double bottom = 0;
+        for (const auto& text : shown->texts())
+            bottom = std::max(bottom, text.rect.bottom());
+        return pair->bounds(&space).top() + bottom;
+    };
+
+    const QStringList words = QStringLiteral("Bring a friend to the launch run and share the route "
+                                             "with the crew before the start so that nobody loses "
+                                             "the way between the bridge and the old market hall")
+                                  .split(QLatin1Char(' '));
+    QString wrapping;
+    for (qsizetype n = 4; n <= words.size() && wrapping.isEmpty(); ++n) {
+        const QString text = words.mid(0, n).join(QLatin1Char(' '));
+        const auto trial = make<StandInBody>();
+        const auto drawn
+            = MissionComponent::createFor(valuesOf(missionWith(QJsonArray{linkButton(text)}), 0));
+        trial->stack(drawn, int(n)); // a section of its own each
+        ASSERT_TRUE(drawn->textpair);
+        const auto& pictures = drawn->textpair->frames();
+        const auto lowest = [](const Ref<platform::Texture>& frame) {
+            double bottom = 0;
+            for (const auto& drawn : frame->texts())
+                bottom = std::max(bottom, drawn.rect.bottom());
+            return bottom;
+        };
+        if (lowest(pictures.at(1)) > lowest(pictures.at(0)) + scaled(10))
+            wrapping = text;
+    }
+    ASSERT_FALSE(wrapping.isEmpty()) << "no body wraps further beside the tick";
+
+    const auto body = open(missionWith(QJsonArray{linkButton(wrapping), textComponent(32, false)}));
+    ASSERT_TRUE(body);
+    const auto link = view<ButtonMissionComponent>(body, 0);
+    ASSERT_TRUE(link && link->button());
+    const auto next = body->comps().at(1);
+    const double between = next->y() - link->bounds(body.get()).bottom();
+    const double textOpen = textBottom(*link, *link);
+    const double gapOpen = link->button()->y() - textOpen;
+
+    scene().tap(*link->button());
+    frames(15);
+    ASSERT_TRUE(link->validated());
+    EXPECT_GT(textBottom(*link, *link), textOpen + scaled(10)) << "a line more beside the tick";
+    EXPECT_NEAR(link->button()->y() - textBottom(*link, *link), gapOpen, 1) << "the same gap open as ticked";
+    EXPECT_NEAR(next->y() - link->bounds(body.get()).bottom(), between, 0.5) << "the body stacked again";
 }

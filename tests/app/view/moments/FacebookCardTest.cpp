@@ -17,6 +17,7 @@
 #include "platform/native/NativeTextField.h"
 #include "platform/scene/Quad.h"
 #include "platform/storage/Storage.h"
+#include "support/AppAssets.h"
 
 using namespace share_test;
 
@@ -133,11 +134,7 @@ TEST_F(FacebookCard, AFieldMissingFromTheLanguageFileShowsItsDefault)
     const QString heading = card->text(QStringLiteral("heading"));
     const QString share = card->text(QStringLiteral("button1"));
     const QString comment = card->text(QStringLiteral("default_comment"));
-    QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-    file.open(QIODevice::ReadOnly);
-    QDomDocument texts;
-    texts.setContent(file.readAll());
-    Language::setSource(texts);
+    testing_support::useAppTexts();
     EXPECT_EQ(heading, QStringLiteral("Post to Facebook")) << "an empty field counts as missing";
     EXPECT_EQ(share, QStringLiteral("POST IT"));
     EXPECT_EQ(comment, QStringLiteral("Say something about this..."));

@@ -29,6 +29,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "platform/base/Clock.h"
+#include "support/FindView.h"
 
 using namespace chrome_test;
 
@@ -108,25 +109,13 @@ protected:
         view = std::dynamic_pointer_cast<ComponentStackScreen>(
             show(QStringLiteral("ProjectDashboardScreen"), {QStringLiteral("none")}, vo));
         frames(40);
-        return view ? find<ProjectDashboardComponent>(*view) : nullptr;
-    }
-
-    template <class T> static Ref<T> find(const platform::Container& where)
-    {
-        for (const auto& child : where.children()) {
-            if (auto found = std::dynamic_pointer_cast<T>(child))
-                return found;
-            if (auto box = std::dynamic_pointer_cast<platform::Container>(child))
-                if (auto found = find<T>(*box))
-                    return found;
-        }
-        return nullptr;
+        return view ? findIn<ProjectDashboardComponent>(*view) : nullptr;
     }
 
     // The 1-based position of the tab the bar marks, 0 for none.
     int marked() const
     {
-        const auto tabs = find<TopTabsFactory>(*view);
+        const auto tabs = findIn<TopTabsFactory>(*view);
         if (!tabs || !tabs->view())
             return -1;
         int found = 0;
@@ -193,7 +182,7 @@ TEST_F(DashboardBody, TheStatusDecidesWhichTabsTheBodyMayShow)
     frames(40);
     view = std::dynamic_pointer_cast<ComponentStackScreen>(manager().getCurrentScreen());
     ASSERT_TRUE(view);
-    const auto reloaded = find<ProjectDashboardComponent>(*view);
+    const auto reloaded = findIn<ProjectDashboardComponent>(*view);
     ASSERT_TRUE(reloaded);
     EXPECT_NE(reloaded, body);
     EXPECT_EQ(reloaded->local_tab(), ProjectTabs::MISSIONS);

@@ -15,6 +15,7 @@
 #include "app/view/chrome/NoContentWidget.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/chrome/SwipeComponent.h"
+#include "app/view/projects/FeedItem.h"
 #include "app/view/projects/ProjectClasses.h"
 #include "app/view/projects/ProjectFeedList.h"
 #include "framework/display/overlay/OrvelUIOverlay.h"

@@ -16,6 +16,7 @@
 #include "app/view/chrome/NoContentWidget.h"
 #include "app/view/chrome/RemotePicture.h"
 #include "app/view/projects/ProjectClasses.h"
+#include "app/view/projects/ProjectIcon.h"
 #include "app/view/projects/ProjectList.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"

@@ -5,8 +5,6 @@
 
 #include "../../display/ScreenTestSupport.h"
 
-#include <QFile>
-
 #include "framework/extension/DialogBridge.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteServicesErrorCode.h"
@@ -14,6 +12,7 @@
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/DeviceExtensions.h"
 #include "platform/device/ScriptedExtensions.h"
+#include "support/AppAssets.h"
 
 using namespace platform;
 using namespace remote_test;
@@ -113,7 +112,7 @@ protected:
         screens_test::registerTestClasses();
         app->viewport_size = QSizeF(testing_support::TestScene::kWidth, testing_support::TestScene::kHeight);
         freshScreens();
-        useTexts();
+        testing_support::useAppTexts();
         NativeApplicationUtils::setDescriptorProvider(detached([] {
             return QStringLiteral(
                 "<application><id>app.quillory</id><extensions><extensionID>%1</extensionID>"
@@ -150,15 +149,6 @@ protected:
         manager = make<ScreenManager>(screensManifest());
         DisplayServices::screen_manager = manager;
         DisplayServices::application_container = manager->getApplicationContainer();
-    }
-
-    static void useTexts()
-    {
-        QFile file(QStringLiteral(QUILLORY_ASSETS_DIR "/lib/xml/lang_en.xml"));
-        file.open(QIODevice::ReadOnly);
-        QDomDocument texts;
-        texts.setContent(file.readAll());
-        Language::setSource(texts);
     }
 
     void withDialogs()
