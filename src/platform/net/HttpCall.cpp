@@ -25,6 +25,13 @@ QNetworkAccessManager& manager()
     return *shared;
 }
 
+// How long a connection to a server is kept with nothing to carry. Servers close theirs after
+// an idle time of their own, 5 s for many; a request written just as the server closes gets
+// no answer, and a body that goes once (OnceBody) cannot follow on a fresh connection, so a
+// sign-in would fail with the server well. Letting go well before any server does, the
+// manager opens a fresh connection after a pause instead.
+constexpr int kIdleConnectionSeconds = 2;
+
 bool isHttpLevelError(QNetworkReply::NetworkError error)
 {
     // Errors that only restate a 4xx or 5xx status: the reply itself is complete. A 400 is
@@ -63,6 +70,8 @@ QNetworkRequest::RedirectPolicy redirectPolicy(HttpRedirects redirects, bool car
 QNetworkRequest makeRequest(const QUrl& url, const HttpHeaders& headers, HttpRedirects redirects)
 {
     QNetworkRequest request(url);
+    request.setAttribute(
+        QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, kIdleConnectionSeconds);
     bool carriesToken = false;
     for (const auto& [name, value] : headers) {
         request.setRawHeader(name, value);

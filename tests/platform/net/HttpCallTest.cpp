@@ -225,6 +225,51 @@ TEST_F(Http, PostThatGetsNoAnswerIsSentOnce)
     EXPECT_EQ(posts, 1) << rec.reply.failureText.toStdString();
 }
 
+TEST_F(Http, PostAfterAnIdlePauseGoesOnAFreshConnection)
+{
+    // A server that closes a connection left idle as the next request arrives on it, as one
+    // does at the end of its keep-alive time: the request is lost and cannot be sent again.
+    // The client lets idle connections go before any server would.
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    int connections = 0;
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) {
+            ++connections;
+            auto received = std::make_shared<QByteArray>();
+            auto served = std::make_shared<int>(0);
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, received, served] {
+                *received += socket->readAll();
+                const bool whole = received->startsWith("GET ") ? received->endsWith("\r\n\r\n")
+                                                                : received->endsWith("username=maya");
+                if (!whole)
+                    return;
+                received->clear();
+                if ((*served)++ > 0) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok");
+            });
+        }
+    });
+    const QString base = QString("http://127.0.0.1:%1").arg(server.serverPort());
+    sendAndWait(get(base + "/status"));
+    ASSERT_EQ(rec.reply.text(), "ok");
+
+    runUntil([] { return false; }, 3000);
+    rec = Recorder();
+    HttpRequest request = get(base + "/auth/login");
+    request.method = HttpMethod::Post;
+    request.body = "username=maya";
+    request.header("Content-Type", "application/x-www-form-urlencoded");
+    sendAndWait(request);
+
+    EXPECT_EQ(rec.reply.failure, HttpFailure::None) << rec.reply.failureText.toStdString();
+    EXPECT_EQ(rec.reply.text(), "ok");
+    EXPECT_EQ(connections, 2);
+}
+
 TEST_F(Http, MethodsCarryTheirBodies)
 {
     LoopbackServer server;
