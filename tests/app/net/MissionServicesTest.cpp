@@ -217,10 +217,11 @@ TEST_F(MissionServices, AComponentShareOpensTheComposerAndAFailedRequestFails)
     auto container = make<Container>();
     DisplayServices::application_container = container;
     std::vector<Ref<FacebookSharePayload>> made;
-    FacebookPostComposer::setMaker([&](const Ref<FacebookSharePayload>& payload, Action, Action) {
-        made.push_back(payload);
-        return make<DisplayItem>();
-    });
+    FacebookPostComposer::setMaker(
+        [&](const Ref<FacebookSharePayload>& payload, const Action&, const Action&) {
+            made.push_back(payload);
+            return make<DisplayItem>();
+        });
     registerFlow<RequestSocialMissionComponentService>("requestShareMissionComponent");
 
     ASSERT_EQ(

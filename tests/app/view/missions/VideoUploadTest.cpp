@@ -43,7 +43,7 @@ protected:
     // A real film of a second and a half, where the camera or the gallery leaves its copy.
     QString film(const QString& relative)
     {
-        const QString path = dir.filePath(relative);
+        QString path = dir.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         EXPECT_TRUE(testing_support::AviWriter::write(path, 15, 10, QSize(160, 120)));
         return path;

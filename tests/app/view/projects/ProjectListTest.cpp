@@ -423,8 +423,10 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
     const auto pack = TexturePack::createFromHelper(drawn, QStringLiteral("test_icons"));
     for (int i = 0; i < int(drawn.size()); ++i)
         if (auto image = pack->getImage(QStringLiteral("icon%1").arg(i))) {
-            image->setX(10 + (i % 3) * 110);
-            image->setY(100 + (i / 3) * 130);
+            const int row = i / 3;
+            const int column = i % 3;
+            image->setX(10 + column * 110);
+            image->setY(100 + row * 130);
             scene().root().addChild(image);
         }
     frames(2);
