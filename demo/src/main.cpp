@@ -19,7 +19,7 @@ namespace {
 void usage()
 {
     std::cout << "Usage: quillory-demo-server [--port N] [--state DIR] [--data DIR] [--ready-file FILE]\n"
-                 "                            [--faults SEED]\n"
+                 "                            [--faults SEED] [--scale N]\n"
                  "  --port N           the loopback port (default 0: any free one)\n"
                  "  --state DIR        where the server keeps what members change\n"
                  "                     (default: the user's data folder, QuilloryDemoServer)\n"

@@ -1,6 +1,7 @@
-// Stand-ins for the mission component views that other parts of the app build: each behaves
-// as its kind does towards the screen's body and the submission (a text pair, an answer
-// given and saved at once, photos and videos as the files in their record's folder).
+// Stand-ins for the answer, photo, video and Facebook mission views, for tests of the body
+// and the submission that give answers directly rather than through each view's own input:
+// each behaves as its kind does towards the screen's body and the submission (a text pair,
+// an answer given and saved at once, photos and videos as the files in their record's folder).
 #pragma once
 
 #include <QJsonArray>
@@ -86,7 +87,7 @@ public:
     }
 };
 
-// The mission views this branch does not build stand in for the real ones.
+// Registers the stand-ins under the real views' names, over the real ones.
 inline void registerStandInViews()
 {
     registerMissionClasses();

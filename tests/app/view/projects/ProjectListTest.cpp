@@ -3,6 +3,7 @@
 // when a flow fails or is refused, leaves the card ready again.
 #include "AppTestSupport.h"
 #include "ChromeTestSupport.h"
+#include "ScriptedImageSource.h"
 
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
@@ -21,6 +22,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/ImageLoader.h"
+#include "framework/utils/ImageSource.h"
 #include "platform/art/TextField.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
@@ -39,11 +41,15 @@ protected:
         registerProjectClasses();
         AppStores::setProjectController(projects);
         AppStores::setPresetController(presets);
+        // The cards' pictures wait here rather than on a name lookup that a busy machine
+        // leaves running into the program's exit.
+        ImageSource::setCurrent(pictures);
         start();
     }
     void TearDown() override
     {
         ServiceFlow::clearLibrary();
+        ImageSource::setCurrent(nullptr);
         ChromeTest::TearDown();
     }
 
@@ -98,6 +104,7 @@ protected:
 
     Ref<ProjectController> projects = make<ProjectController>();
     Ref<PresetController> presets = make<PresetController>();
+    std::shared_ptr<ScriptedSource> pictures = std::make_shared<ScriptedSource>();
 };
 
 TEST_F(ProjectList, ItShowsTheCategoryTheBarChoseOrItsEmptyPanel)
