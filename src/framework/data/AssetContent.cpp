@@ -4,10 +4,10 @@
 
 using namespace platform;
 
-AssetContent::AssetContent(QDomDocument xml)
+AssetContent::AssetContent(const QDomDocument& xml)
 {
     if (!xml.isNull())
-        value_ = std::move(xml);
+        value_ = xml;
 }
 AssetContent::AssetContent(QJsonValue json)
 {

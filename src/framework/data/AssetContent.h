@@ -24,7 +24,7 @@ public:
     using Rows = QList<QStringList>;
 
     AssetContent() = default;
-    AssetContent(QDomDocument xml);
+    AssetContent(const QDomDocument& xml);
     AssetContent(QJsonValue json);
     AssetContent(QString text);
     AssetContent(Rows rows);

@@ -96,7 +96,7 @@ struct TextField::Line
     QPointF origin; // of the block in the field
 };
 
-Ref<TextField> TextField::create(double width, double height, TextFormat format)
+Ref<TextField> TextField::create(double width, double height, const TextFormat& format)
 {
     auto field = make<TextField>();
     field->box_ = QRectF(0, 0, width, height);

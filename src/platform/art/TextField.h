@@ -61,7 +61,7 @@ struct TextFormat
 class TextField : public ArtNode
 {
 public:
-    static Ref<TextField> create(double width = 100, double height = 50, TextFormat format = {});
+    static Ref<TextField> create(double width = 100, double height = 50, const TextFormat& format = {});
     TextField();
     ~TextField() override;
 

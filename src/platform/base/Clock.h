@@ -72,8 +72,6 @@ private:
     qint64 frame_ = 0;
     qint64 manualMs_ = 0;
     double manualExactMs_ = 0;
-    qint64 realBaseMs_ = 0;
-    qint64 lastFrameMs_ = 0;
     qint64 wallOffsetMs_ = 0;
     std::vector<std::shared_ptr<Timer>> timers_;
     struct Driver;
