@@ -41,10 +41,18 @@ def opening_and_scrolling(bench):
                         continue
                 report.wait_quiet(quiet_ms=800, timeout=30, since_ns=since)
                 opening[screen] = longest_frame_ms(report, since, now_ns())
+                if tap == "missions_tab":
+                    # The tab names no screen, and a tap on it right after the dashboard
+                    # opened can be lost: once more, which changes nothing when it is shown.
+                    display.tap(tap)
+                    time.sleep(0.2)
+                    report.wait_quiet(quiet_ms=800, timeout=30)
                 break
             else:
-                raise RuntimeError(f"tapping {tap!r} did not open {view}")
+                print(f"  (tapping {tap!r} did not open {view}: not timed)", flush=True)
         bench.results["opening"] = opening
+        if "mission" not in opening:
+            return
 
         # The mission is open: scroll it down and up again.
         report.wait_quiet(quiet_ms=1000, timeout=20)

@@ -17,7 +17,6 @@
 #include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/services/remote/BaseService.h"
 #include "framework/services/remote/RemoteService.h"
-#include "framework/services/remote/RemoteServicesErrorCode.h"
 #include "framework/utils/ImageLoader.h"
 #include "main/FrameworkStart.h"
 #include "platform/native/AppLifecycle.h"
@@ -239,31 +238,14 @@ QString RandomDriver::signIn()
         const auto top = dialogs->top();
         return top && top->kind != ScriptedDialog::Kind::Progress ? top : nullptr;
     };
-    for (int attempt = 0;; ++attempt) {
-        if (!tap(QStringLiteral("LOGIN")))
-            return QStringLiteral("its button is not shown");
-        const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
-        const auto top = asked();
-        // A kept connection that the server closes as the call goes out fails the call, which
-        // is never sent twice; the member reads the alert and tries once more.
-        if (top && attempt == 0
-            && top->alert.message == RemoteServicesErrorCode::describe(RemoteServicesErrorCode::ERROR_IO)) {
-            note(QStringLiteral("check: the sign-in met a broken connection; OK, and LOGIN again"));
-            const auto requests = server.requests();
-            std::printf(
-                "after %d actions the sign-in met a broken connection; the server's last request: %s\n", done,
-                requests.empty() ? "none" : (requests.back().method + " " + requests.back().target).c_str());
-            top->choose(0);
-            if (!settle() || currentScreen() != QStringLiteral("LoginScreen"))
-                return QStringLiteral("the login screen does not stay after a broken connection");
-            continue;
-        }
-        if (top)
-            return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
-        if (!in || !settle())
-            return QStringLiteral("the app does not land");
-        break;
-    }
+    if (!tap(QStringLiteral("LOGIN")))
+        return QStringLiteral("its button is not shown");
+    const bool in = await([&] { return (landed() && signedIn()) || asked(); }, kSettleFrames);
+    // The server is well: any alert here, a communications error too, is a finding.
+    if (const auto top = asked())
+        return QStringLiteral("a dialog answers: \"%1\"").arg(top->alert.message.left(80));
+    if (!in || !settle())
+        return QStringLiteral("the app does not land");
     memberTokens_.insert(RemoteService::session_token());
     return {};
 }
