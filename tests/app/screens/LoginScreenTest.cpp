@@ -1,6 +1,7 @@
 // The login screen and the account form recipe it shares: the checks of its fields and
 // their alert, the lock while a flow runs or a screen is asked for, the sign-out whenever it
-// shows, the stored e-mail, the slide-in, and a flow that cannot start.
+// shows, the stored e-mail, the slide-in, and a flow that cannot start or that the end of a
+// session stops.
 #include "AppJourney.h"
 
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include "app/controllers/AppReach.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/QuilloryUserData.h"
+#include "app/net/ServiceFlowMap.h"
 #include "app/screens/LoginScreen.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
@@ -143,6 +145,34 @@ TEST_F(LoginScreenTest, AFlowThatCannotStartUnlocksTheScreenAtOnce)
     EXPECT_FALSE(locked(*view));
     EXPECT_FALSE(alert()) << alert()->alert.message.toStdString();
     EXPECT_TRUE(view->itf1()->native_field()->visible());
+}
+
+TEST_F(LoginScreenTest, ASessionEndWhileTheSignInIsUnderWayUnlocksTheForm)
+{
+    const auto view = login();
+    fill(*view->itf1(), kMaya);
+    fill(*view->itf2(), QString::fromStdString(quillory::demo::DemoServer::demoPassword()));
+    quillory::demo::Fault slow;
+    slow.kind = quillory::demo::Fault::Kind::Stall;
+    slow.pathRegex = "auth/login";
+    slow.stall = std::chrono::milliseconds(1500);
+    server.addFault(slow);
+    quillory::demo::Fault refused;
+    refused.status = 401;
+    refused.pathRegex = "users/add-notifications-token";
+    server.addFault(refused);
+
+    ASSERT_TRUE(tap(QStringLiteral("LOGIN")));
+    ASSERT_TRUE(locked(*view));
+    ASSERT_TRUE(ServiceFlow::executeFlow(ServiceFlowMap::REGISTER_PUSH_TOKEN, {}, {},
+        BuildArguments::of(QStringLiteral("push-token"), QStringLiteral("hwid"))));
+    EXPECT_EQ(awaitAlert(), QStringLiteral("You have been signed out. Please log in again to carry on."));
+    closeAlert();
+
+    EXPECT_TRUE(until([&] { return !locked(*view); }, 60)) << "the stopped sign-in answers the form";
+    EXPECT_EQ(currentScreen(), QStringLiteral("LoginScreen"));
+    EXPECT_FALSE(alert());
+    EXPECT_TRUE(RemoteService::calls().empty());
 }
 
 TEST_F(LoginScreenTest, ALinkIsFollowedFiveFramesAfterTheReleaseAndARefusedScreenUnlocks)

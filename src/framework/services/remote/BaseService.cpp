@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <typeinfo>
+#include <utility>
 
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/DisplayItem.h"
@@ -66,6 +67,19 @@ QString withCode(QString text, const QString& code)
     return text;
 }
 
+// The service whose foreground call is in flight; the call layer admits one at a time.
+struct InFlight
+{
+    platform::Weak<RemoteServiceCall> call;
+    platform::Weak<BaseService> service;
+};
+
+InFlight& foregroundInFlight()
+{
+    static InFlight inFlight;
+    return inFlight;
+}
+
 } // namespace
 
 BaseService::BaseService(Ref<ServiceFlow> flow)
@@ -102,10 +116,13 @@ bool BaseService::callService()
 bool BaseService::remoteServiceExecute(const Ref<RemoteServiceCall>& call, const QString& method,
     const QString& backgroundType, const QString& urlLoaderDataFormat, const QString& contentType)
 {
-    if (!payload)
-        return RemoteService::execute(
+    const bool accepted = payload
+        ? RemoteService::execute(call, method, backgroundType, urlLoaderDataFormat, contentType)
+        : RemoteService::execute(
             call, method, backgroundType, RemoteServiceCall::TEXT, QStringLiteral("application/json"));
-    return RemoteService::execute(call, method, backgroundType, urlLoaderDataFormat, contentType);
+    if (accepted && backgroundType == RemoteServiceBackgroundType::FOREGROUND)
+        foregroundInFlight() = {call, self<BaseService>()};
+    return accepted;
 }
 
 bool BaseService::send(const Ref<RemoteServiceCall>& call, const QString& method,
@@ -321,12 +338,21 @@ void BaseService::endSession()
     closeOverlays();
     // What the ended session still has under way answers for nobody, and a foreground call
     // left without its cover would refuse the sign-in that comes next.
-    for (const auto& call : std::vector(RemoteService::calls()))
-        if (isForeground(call) || !call->ofCurrentSession())
-            call->cancel();
+    const InFlight foreground = std::exchange(foregroundInFlight(), {});
+    Ref<BaseService> stopped;
+    for (const auto& call : std::vector(RemoteService::calls())) {
+        if (!isForeground(call) && call->ofCurrentSession())
+            continue;
+        if (call == foreground.call.lock())
+            stopped = foreground.service.lock();
+        call->cancel();
+    }
 
     const auto manager = screen_manager();
     if (manager && manager->getCurrentScreenName() == LOGIN_SCREEN) {
+        // A sign-in stopped here must still end, or its form would wait for it for good.
+        if (stopped && stopped.get() != this)
+            stopped->handleFailure();
         handleFailure();
         return;
     }

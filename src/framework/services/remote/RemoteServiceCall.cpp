@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -262,6 +263,7 @@ void RemoteServiceCall::onReply(const HttpReply& reply)
         fail(RemoteServiceReply::localError(RemoteServicesErrorCode::ERROR_REQUEST_TIMEOUT));
         return;
     default:
+        logTransportFailure(reply.failureText);
         fail(RemoteServiceReply::localError(RemoteServicesErrorCode::ERROR_IO));
         return;
     }
@@ -273,6 +275,15 @@ void RemoteServiceCall::onReply(const HttpReply& reply)
     success_ = read.success;
     response_data_ = read.data;
     complete();
+}
+
+// The network layer's words may quote the address; its query stays out of the log.
+void RemoteServiceCall::logTransportFailure(QString reason) const
+{
+    static const QRegularExpression query(QStringLiteral("\\?\\S*"));
+    reason.remove(query);
+    DebugUtils::log(kLogPrefix + QStringLiteral("Failed: ") + urlRequestMethod + u' ' + logPath()
+        + QStringLiteral(" (") + reason + u')');
 }
 
 void RemoteServiceCall::onTimeout()

@@ -131,6 +131,7 @@ private:
     void onStatus(const platform::HttpReply& head);
     void onReply(const platform::HttpReply& reply);
     void onTimeout();
+    void logTransportFailure(QString reason) const;
     void fail(const QJsonValue& reply);
     void complete();
     void stop();

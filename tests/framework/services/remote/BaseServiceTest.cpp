@@ -526,6 +526,45 @@ TEST_F(Flows, A401OnTheLoginScreenFailsTheRunWithoutData)
     EXPECT_EQ(ProfileStep::executed, 0);
 }
 
+TEST_F(Flows, ASessionEndWhileASignInIsUnderWayFailsTheSignInSoItsFormUnlocks)
+{
+    struct Case
+    {
+        const char* what;
+        const char* tokenOfTheOtherCall;
+    };
+    for (const Case& c : {Case{"a call of the session signed out on opening the form", "old"},
+             Case{"a call sent without a token", ""}}) {
+        SCOPED_TRACE(c.what);
+        ServiceFlow::clearLibrary();
+        DialogBridge::reset();
+        ended = {};
+        freshScreens();
+        withDialogs();
+        show(QStringLiteral("LoginScreen"));
+        server.answer("users/add-notifications-token", {401, R"({"error":{"message":"Unauthenticated."}})"});
+        registerFlow<PushTokenStep>(QStringLiteral("push"));
+        registerFlow<StalledStep>(QStringLiteral("Login"));
+        RemoteService::set_session_token(QString::fromLatin1(c.tokenOfTheOtherCall));
+        ASSERT_TRUE(start(QStringLiteral("push")));
+        RemoteService::set_session_token({});
+        int signInFailures = 0;
+        ASSERT_TRUE(
+            ServiceFlow::executeFlow(QStringLiteral("Login"), {}, guarded(owner, [&] { ++signInFailures; })));
+
+        ASSERT_TRUE(framework_test::runUntil([&] { return alert() != nullptr; }));
+        alert()->choose(0);
+        settleNavigation();
+
+        EXPECT_EQ(signInFailures, 1) << "the sign-in it stopped ends, so the form takes taps again";
+        EXPECT_EQ(ended.failures, 1);
+        EXPECT_TRUE(RemoteService::calls().empty());
+        EXPECT_FALSE(covered());
+        EXPECT_EQ(history(), QStringList{QStringLiteral("LoginScreen")});
+    }
+    server.release();
+}
+
 TEST_F(Flows, WithoutDialogsTheCoverIsOneHalfBlackRectangleAndFailuresEndAtOnce)
 {
     RemoteService::set_request_timeout(5000);

@@ -8,6 +8,7 @@
 #include "framework/core/Orvel.h"
 #include "framework/core/OrvelApplication.h"
 #include "framework/services/remote/RemoteServicesErrorCode.h"
+#include "framework/utils/DebugUtils.h"
 
 using namespace platform;
 using namespace remote_test;
@@ -243,9 +244,12 @@ TEST_F(RemoteCalls, DroppedConnectionsAndRefusedPeersAreLocalFailures)
 {
     RawServer dropping;
     RemoteService::init(dropping.url("/api"));
-    const Outcome dropped = run("profile", RemoteServiceCall::METHOD_POST, QJsonValue(QJsonObject{{"a", 1}}));
+    const Outcome dropped
+        = run("profile?key=hidden", RemoteServiceCall::METHOD_POST, QJsonValue(QJsonObject{{"a", 1}}));
     EXPECT_EQ(dropped.code(), RemoteServicesErrorCode::ERROR_IO);
     EXPECT_TRUE(dropped.message().endsWith("(-104)"));
+    EXPECT_TRUE(DebugUtils::logText().contains("Failed: POST profile (")) << DebugUtils::logText();
+    EXPECT_FALSE(DebugUtils::logText().contains("hidden")) << "the query stays out of the log";
 
     // A plain server on the other side of https refuses the handshake.
     startServer();
