@@ -159,7 +159,7 @@ inline QJsonObject demoProjectList(const QString& dataFolder)
     text.replace(QStringLiteral("{media}"), QStringLiteral("http://127.0.0.1/media"));
     text.replace(QStringLiteral("{base}"), QStringLiteral("http://127.0.0.1"));
     QJsonObject groups;
-    for (const QJsonValue& p : QJsonDocument::fromJson(text.toUtf8()).array()) {
+    for (const QJsonValue p : QJsonDocument::fromJson(text.toUtf8()).array()) {
         const QString group = p.toObject().value(QStringLiteral("group")).toString();
         QJsonArray list = groups.value(group).toArray();
         list.append(p);

@@ -170,10 +170,10 @@ TEST_F(DemoServerTest, ProjectListHoldsEveryStatusAndMoreThanAPage)
     // holds them all.
     QSet<QString> views;
     QSet<QString> launchKit;
-    for (const QJsonValue& group : data)
-        for (const QJsonValue& project : group.toArray())
-            for (const QJsonValue& mission : project.toObject().value("missions").toArray())
-                for (const QJsonValue& c : mission.toObject().value("components").toArray()) {
+    for (const QJsonValue group : data)
+        for (const QJsonValue project : group.toArray())
+            for (const QJsonValue mission : project.toObject().value("missions").toArray())
+                for (const QJsonValue c : mission.toObject().value("components").toArray()) {
                     QString type = c.toObject().value("type").toString();
                     if (type == "input_text_area")
                         type = "input_text_field";
@@ -201,8 +201,8 @@ TEST_F(DemoServerTest, ScaledDataServesEveryCopyUnderIdsOfItsOwn)
     auto countProjects = [this](const std::string& token, QSet<int>* ids) {
         const QJsonObject data = object(client->Get(api("projects"), auth(token))).value("data").toObject();
         int n = 0;
-        for (const QJsonValue& group : data)
-            for (const QJsonValue& project : group.toArray()) {
+        for (const QJsonValue group : data)
+            for (const QJsonValue project : group.toArray()) {
                 ++n;
                 if (ids)
                     ids->insert(project.toObject().value("id").toInt());
@@ -247,13 +247,13 @@ TEST_F(DemoServerTest, AnswerAndSubmissionComeBackWithTheMission)
 
     auto missions = object(client->Get(api("missions?project=101"), auth(token))).value("data").toArray();
     QJsonObject first;
-    for (const QJsonValue& m : missions)
+    for (const QJsonValue m : missions)
         if (m.toObject().value("id").toInt() == 1001)
             first = m.toObject();
     ASSERT_FALSE(first.isEmpty());
     EXPECT_EQ(first.value("status").toString(), "started");
     QString answer;
-    for (const QJsonValue& c : first.value("components").toArray())
+    for (const QJsonValue c : first.value("components").toArray())
         if (c.toObject().value("id").toInt() == 4)
             answer = c.toObject().value("answer").toString();
     EXPECT_EQ(answer, "5");
@@ -348,11 +348,11 @@ TEST_F(DemoServerTest, StateSurvivesARestart)
     ASSERT_EQ(profile->status, 200);
     auto project = object(client->Get(api("projects"), auth(token))).value("data").toObject();
     bool applied = false;
-    for (const QJsonValue& p : project.value("applied").toArray())
+    for (const QJsonValue p : project.value("applied").toArray())
         applied |= p.toObject().value("id").toInt() == 104;
     EXPECT_TRUE(applied);
     auto messages = object(client->Get(api("messages?project=0"), auth(token))).value("data").toArray();
-    for (const QJsonValue& m : messages)
+    for (const QJsonValue m : messages)
         EXPECT_NE(m.toObject().value("id").toInt(), 401);
     EXPECT_NE(client->Get(api("missions?project=101"), auth(token))->body.find("A cinnamon bun"),
         std::string::npos);
@@ -510,7 +510,7 @@ TEST_F(DemoServerTest, UploadsAndSharesTakeTheAppsBodies)
     ASSERT_EQ(fb->status, 200);
     auto moments = array(client->Get(api("projects/101/moments?filter=all"), auth(token)));
     int earned = 0;
-    for (const QJsonValue& m : moments)
+    for (const QJsonValue m : moments)
         if (m.toObject().value("id").toInt() == 501)
             earned = m.toObject().value("share_points").toObject().value("facebook").toInt();
     EXPECT_GE(earned, 50);

@@ -112,7 +112,7 @@ void RandomDriver::typeSomewhere()
         return tapPoint();
     InputTextField& field = *fields[roll(int(fields.size()))];
     const QStringList texts = typedTexts();
-    const QString text = texts[roll(texts.size())];
+    const QString& text = texts[roll(texts.size())];
     note(QStringLiteral("type \"%1\" into field %2").arg(text.left(40)).arg(field.name));
     if (roll(2) == 0)
         if (const auto& native = field.native_field())

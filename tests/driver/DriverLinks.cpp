@@ -11,7 +11,7 @@ QString linkFrom(std::mt19937& rng)
     const QStringList missions{"1001", "1002", "1011", "1101", "0", "x"};
     const QStringList messages{"401", "402", "405", "408", "77", ""};
     const QStringList origins{"", "&origin=push", "&origin=mission", "&origin=elsewhere"};
-    const QString origin = origins[any(origins.size())];
+    const QString& origin = origins[any(origins.size())];
     switch (any(8)) {
     case 0:
         return QStringLiteral("quillory:?action=navTo&screen=projects&tab_id=%1%2")

@@ -1,7 +1,9 @@
 #include "DriverStage.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cxxabi.h>
+#include <memory>
 #include <typeinfo>
 
 #include "platform/scene/Container.h"
@@ -71,9 +73,10 @@ QString lineage(const DisplayObject* object)
     QStringList names;
     for (int i = 0; object && i < 5; ++i, object = object->parent()) {
         int status = 0;
-        char* name = abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status);
-        names << (status == 0 ? QString::fromLatin1(name) : QString::fromLatin1(typeid(*object).name()));
-        std::free(name);
+        const std::unique_ptr<char, decltype(&std::free)> name(
+            abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, &status), &std::free);
+        names << (status == 0 ? QString::fromLatin1(name.get())
+                              : QString::fromLatin1(typeid(*object).name()));
     }
     return names.join(QStringLiteral(" < "));
 }

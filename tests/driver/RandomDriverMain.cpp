@@ -27,7 +27,7 @@ QString Options::parse(const QStringList& arguments, Options& out)
             continue;
         if (i + 1 >= arguments.size())
             return arg + QStringLiteral(" needs a value");
-        const QString value = arguments[++i];
+        const QString& value = arguments[++i];
         bool ok = true;
         if (arg == QStringLiteral("--seed"))
             out.seed = value.toUInt(&ok);

@@ -70,7 +70,7 @@ QJsonObject manifestWithStandIns()
     QJsonArray views = screens.value("views").toArray();
     QStringList names;
     int nextId = 0;
-    for (const QJsonValue& view : views) {
+    for (const QJsonValue view : views) {
         names << view.toObject().value("name").toString();
         nextId = std::max(nextId, view.toObject().value("id").toInt() + 1);
     }

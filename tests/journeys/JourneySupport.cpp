@@ -71,7 +71,7 @@ QJsonObject journeyManifest()
     QJsonArray views = screens.value(QStringLiteral("views")).toArray();
     QStringList named;
     int nextId = 0;
-    for (const QJsonValue& view : views) {
+    for (const QJsonValue view : views) {
         named << view[QStringLiteral("name")].toString();
         nextId = std::max(nextId, view[QStringLiteral("id")].toInt() + 1);
     }

@@ -498,7 +498,7 @@ protected:
         EXPECT_FALSE(held(QUOTA).empty());
         const auto files = [&](int id) {
             std::vector<std::string> out;
-            for (const QJsonValue& address :
+            for (const QJsonValue address :
                 QJsonDocument::fromJson(QByteArray::fromStdString(held(id))).array())
                 out.push_back(server.upload(address.toString().toStdString()));
             return out;

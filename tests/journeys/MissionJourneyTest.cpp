@@ -205,19 +205,22 @@ protected:
 
 } // namespace
 
-TEST_F(MissionJourney, AnAnswerIsSavedAsItIsGivenAndANewerOneReplacesOneStillOnItsWay)
+TEST_F(MissionJourney, AnAnswerIsSavedAsItIsGivenAndTheNextComponentsAnswerLeavesItOnItsWay)
 {
     ASSERT_TRUE(openMission());
     server.addFault({Fault::Kind::Stall, "PUT", "missions/1002", 200, {}, std::chrono::seconds(2), 1});
     view<StandInAnswer>(2)->give(QStringLiteral("A V60 and a slow pour"));
     until([] { return false; }, 50);
     view<StandInAnswer>(3)->give(true);
-    EXPECT_EQ(RemoteService::calls().size(), 1u) << "the earlier save is cancelled";
+    EXPECT_EQ(RemoteService::calls().size(), 2u) << "the earlier save goes on";
     ASSERT_TRUE(idle());
     ASSERT_TRUE(until([&] {
         const auto puts = server.requestsTo("missions/1002", "PUT");
-        return std::any_of(
-            puts.begin(), puts.end(), [](const auto& r) { return r.field("component_id") == "14"; });
+        const auto holds = [&](const char* field, const char* value) {
+            return std::any_of(
+                puts.begin(), puts.end(), [&](const auto& r) { return r.field(field) == value; });
+        };
+        return holds("component_id", "14") && holds("value", "A V60 and a slow pour");
     }));
     EXPECT_TRUE(uncovered()) << "a background save shows nothing";
 }

@@ -77,7 +77,7 @@ private:
         const QString ownCategory = object.value(QLatin1String("language_cat")).toString(category);
         if (object.value(QLatin1String("language_id")).isString())
             texts.push_back({ownCategory, object.value(QLatin1String("language_id")).toString(), where});
-        for (const QJsonValue& id : object.value(QLatin1String("language_ids")).toArray())
+        for (const QJsonValue id : object.value(QLatin1String("language_ids")).toArray())
             texts.push_back({ownCategory, id.toString(), where});
         if (where.endsWith(QLatin1String("/header")) && object.value(QLatin1String("label")).isString())
             texts.push_back({category, object.value(QLatin1String("label")).toString(), where});

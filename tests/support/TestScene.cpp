@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <memory>
 #include <utility>
 
 #include "platform/base/Clock.h"
@@ -18,6 +19,7 @@
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name LeakSanitizer asks for.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
@@ -69,8 +71,8 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
 class CloseWindowAtTheEnd : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit CloseWindowAtTheEnd(platform::Window* window)
-        : window_(window)
+    explicit CloseWindowAtTheEnd(std::unique_ptr<platform::Window> window)
+        : window_(std::move(window))
     { }
 
 private:
@@ -78,11 +80,11 @@ private:
     {
         platform::Engine::instance().detach();
         platform::flushDeferredDeletes();
-        delete std::exchange(window_, nullptr);
+        window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-    platform::Window* window_;
+    std::unique_ptr<platform::Window> window_;
 };
 
 QPointingDevice* touchDevice()
@@ -101,7 +103,8 @@ bool TestScene::exists()
 TestScene& TestScene::instance()
 {
     if (!sceneInstance)
-        sceneInstance = new TestScene; // lives as long as the program
+        // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): lives as long as the program.
+        sceneInstance = new TestScene;
     return *sceneInstance;
 }
 
@@ -124,7 +127,7 @@ TestScene::TestScene()
     // The app's own window, so that native text fields and the web view lie over the
     // scene as they do in the program, and typing reaches the field that has the focus.
     // One scene pixel per window pixel keeps stage and window coordinates alike.
-    auto* window = new platform::Window(platform::Window::Options{QSize(kWidth, kHeight), 1.0});
+    auto window = std::make_unique<platform::Window>(platform::Window::Options{QSize(kWidth, kHeight), 1.0});
     window->show();
     window_ = window->quickWindow();
     // Pixel checks read a spot where nothing draws as white.
@@ -133,9 +136,10 @@ TestScene::TestScene()
     engine.attachTo(window->sceneLayer());
     engine.setViewport(QRectF(0, 0, kWidth, kHeight));
     engine.start();
-    // gtest owns its listeners.
+    // NOLINTBEGIN(cppcoreguidelines-owning-memory): gtest owns its listeners.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowAtTheEnd(window));
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowAtTheEnd(std::move(window)));
+    // NOLINTEND(cppcoreguidelines-owning-memory)
     stepFrames(1);
 }
 
@@ -316,7 +320,7 @@ QImage TestScene::grab()
 
 QString TestScene::saveScreenshot(const QString& name)
 {
-    const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
+    QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
     grab().save(path);
     return path;
 }
@@ -326,7 +330,7 @@ QString TestScene::saveScreenshot(const QString& name, QSize stageSize)
     auto target = platform::make<platform::RenderTexture>(stageSize.width(), stageSize.height());
     target->clear(Qt::white);
     target->draw(root());
-    const QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
+    QString path = QDir(artifactsDir()).filePath(name % QStringLiteral(".png"));
     target->bitmap()->image().save(path);
     return path;
 }

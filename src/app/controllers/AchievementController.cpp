@@ -29,8 +29,8 @@ double nowMs()
 
 } // namespace
 
-AchievementController::AchievementController(Ref<PresetController> presets)
-    : presets_(std::move(presets))
+AchievementController::AchievementController(const Ref<PresetController>& presets)
+    : presets_(presets)
 {
     for (int g = 0; g < kPlaceholderGroups; ++g) {
         for (int t = 0; t < kPlaceholderTiers; ++t) {

@@ -42,7 +42,7 @@ public:
     static inline AchievementCelebration celebration;
 
     // presets: for the refresh period.
-    explicit AchievementController(platform::Ref<PresetController> presets = {});
+    explicit AchievementController(const platform::Ref<PresetController>& presets = {});
     void construct() override;
 
     int getTotalAchieved() const override;

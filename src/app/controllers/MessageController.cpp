@@ -22,8 +22,8 @@ QString projectIdOf(const QJsonObject& item)
 
 } // namespace
 
-MessageController::MessageController(Ref<IProjectController> projects)
-    : projects_(std::move(projects))
+MessageController::MessageController(const Ref<IProjectController>& projects)
+    : projects_(projects)
 { }
 
 void MessageController::construct()

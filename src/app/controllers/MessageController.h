@@ -15,7 +15,7 @@ public:
     // started with the message (a Ref<MessageData>) and, for a deletion, true.
     static inline const QString ACTION_MESSAGE_FLOW{QStringLiteral("actionMessage")};
 
-    explicit MessageController(platform::Ref<IProjectController> projects = {});
+    explicit MessageController(const platform::Ref<IProjectController>& projects = {});
     void construct() override;
 
     void importFromArray(const QJsonArray& items) override;

@@ -1,7 +1,6 @@
 #include "app/controllers/ProjectController.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/controllers/PresetController.h"
 #include "framework/utils/DateUtils.h"
@@ -9,8 +8,8 @@
 
 using namespace platform;
 
-ProjectController::ProjectController(Ref<PresetController> presets)
-    : presets_(std::move(presets))
+ProjectController::ProjectController(const Ref<PresetController>& presets)
+    : presets_(presets)
 { }
 
 void ProjectController::importFromAPI(const QJsonObject& source)

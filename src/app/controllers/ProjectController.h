@@ -43,7 +43,7 @@ public:
     static constexpr double kDefaultRefreshMs = 900000;
 
     // presets: for the refresh period.
-    explicit ProjectController(platform::Ref<PresetController> presets = {});
+    explicit ProjectController(const platform::Ref<PresetController>& presets = {});
 
     void importFromAPI(const QJsonObject& source) override;
     int getTotalProjects(const QString& status_filter = {}) const override;

@@ -1,6 +1,8 @@
 #include "app/net/MissionServices.h"
 
 #include <QJsonArray>
+#include <algorithm>
+#include <map>
 
 #include "app/controllers/AppStores.h"
 #include "app/data/ProjectData.h"
@@ -39,6 +41,36 @@ QString projectIdOf(const Ref<ProjectMissionData>& mission)
 {
     const auto project = mission ? mission->project() : nullptr;
     return project ? project->id : QString();
+}
+
+// The background answers to one component go to the server one after another, in the order
+// given: one sent before cannot land after a newer one. Of the answers waiting, only the
+// newest goes; the others end without a callback.
+struct AnswerLine
+{
+    platform::Weak<RemoteServiceCall> sending;
+    platform::Weak<MissionActionService> waiting;
+    Ref<RemoteServiceCall> waitingCall;
+};
+
+std::map<QString, AnswerLine>& answerLines()
+{
+    static std::map<QString, AnswerLine> lines;
+    return lines;
+}
+
+QString answerLineOf(const RemoteServiceCall& call)
+{
+    const auto* sent = std::get_if<QJsonValue>(&call.data);
+    const double component = sent ? sent->toObject().value(kComponentId).toDouble() : 0;
+    return call.call + QLatin1Char('#') + QString::number(component);
+}
+
+bool inFlight(const platform::Weak<RemoteServiceCall>& weak)
+{
+    const auto call = weak.lock();
+    const auto& calls = RemoteService::calls();
+    return call && std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
 } // namespace
@@ -134,12 +166,37 @@ bool MissionActionService::callService()
     if (label_)
         return send(call, RemoteServiceCall::METHOD_PUT, RemoteServiceBackgroundType::FOREGROUND,
             progressText(*label_));
-    return send(call, RemoteServiceCall::METHOD_PUT, RemoteServiceBackgroundType::BACKGROUND_OVERRIDE);
+    // Answers to the mission's other components never wait for this one nor replace it.
+    AnswerLine& line = answerLines()[answerLineOf(*call)];
+    if (inFlight(line.sending)) {
+        line.waiting = weakSelf<MissionActionService>();
+        line.waitingCall = call;
+        return true;
+    }
+    line = AnswerLine{call, {}, {}};
+    return send(call, RemoteServiceCall::METHOD_PUT, RemoteServiceBackgroundType::BACKGROUND);
+}
+
+void MissionActionService::sendWaitingAfter(const Ref<RemoteServiceCall>& done)
+{
+    const QString key = answerLineOf(*done);
+    const auto found = answerLines().find(key);
+    if (found == answerLines().end() || found->second.sending.lock() != done)
+        return;
+    AnswerLine line = std::move(found->second);
+    answerLines().erase(found);
+    const auto next = line.waiting.lock();
+    if (!next || !line.waitingCall)
+        return;
+    answerLines()[key] = AnswerLine{line.waitingCall, {}, {}};
+    next->send(line.waitingCall, RemoteServiceCall::METHOD_PUT, RemoteServiceBackgroundType::BACKGROUND);
 }
 
 void MissionActionService::onComplete(const Ref<RemoteServiceCall>& call)
 {
     BaseService::onComplete(call);
+    if (!label_)
+        sendWaitingAfter(call);
     proceed(call);
 }
 

@@ -62,6 +62,9 @@ protected:
     void onComplete(const platform::Ref<RemoteServiceCall>& call) override;
 
 private:
+    // Sends the answer to the same component that waited for this call, when there is one.
+    static void sendWaitingAfter(const platform::Ref<RemoteServiceCall>& done);
+
     platform::Ref<ProjectMissionData> mission_;
     std::optional<QJsonObject> label_;
 };

@@ -29,6 +29,8 @@ void Clip::nextFrame()
 
 void Clip::applyFrame(int frame)
 {
+    // Past the container on purpose: its children follow this clip's frame, not the parent's.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     ArtNode::applyFrame(frame);
 }
 

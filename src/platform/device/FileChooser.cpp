@@ -44,8 +44,8 @@ QString copiesFolder()
 
 } // namespace
 
-void chooseFiles(MediaKind kind, bool several, std::function<void(const QStringList&)> chosen,
-    std::function<void()> cancelled)
+void chooseFiles(MediaKind kind, bool several, const std::function<void(const QStringList&)>& chosen,
+    const std::function<void()>& cancelled)
 {
     auto holder = std::make_shared<QPointer<QQuickItem>>();
     auto handler = [holder, chosen, cancelled](const QString& name, const QVariant& a, const QVariant&) {

@@ -12,8 +12,8 @@ namespace platform {
 
 // Opens the chooser in the window; chosen receives the native paths, or nothing when the
 // member cancelled (or there is no window). Never answers inside the call.
-void chooseFiles(MediaKind kind, bool several, std::function<void(const QStringList& paths)> chosen,
-    std::function<void()> cancelled);
+void chooseFiles(MediaKind kind, bool several, const std::function<void(const QStringList& paths)>& chosen,
+    const std::function<void()>& cancelled);
 
 // A copy of the file that belongs to the app, in a folder of its own for this run; empty
 // when the copy failed.

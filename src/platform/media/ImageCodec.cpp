@@ -52,7 +52,7 @@ DecodedImage decodeDevice(QIODevice& device, const ImageLimits& limits)
                            .arg(declared.width())
                            .arg(declared.height()));
     // Kept as a second fence for decoders that find more pixels than they declared.
-    reader.setAllocationLimit(int(std::min<qint64>(pixels * 4 / (1024 * 1024) + 16, 1024)));
+    reader.setAllocationLimit(int(std::min<qint64>(pixels * 4 / 1024 / 1024 + 16, 1024)));
 
     if (limits.maxSide > 0 && (declared.width() > limits.maxSide || declared.height() > limits.maxSide))
         reader.setScaledSize(declared.scaled(limits.maxSide, limits.maxSide, Qt::KeepAspectRatio));

@@ -1,7 +1,10 @@
 #include "platform/native/NativeTextField.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QMouseEvent>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QVariant>
 
 #include "platform/native/NativeControls.h"
@@ -95,7 +98,21 @@ NativeTextField::NativeTextField(Lines lines)
 
 NativeTextField::~NativeTextField()
 {
+    endPendingPress();
     delete item_.data();
+}
+
+// The control keeps a copy of a press until its release or the end of the hold time, and
+// frees it nowhere else: a control leaving the window while pressed is handed the release
+// first.
+void NativeTextField::endPendingPress()
+{
+    QQuickWindow* window = item_ ? item_->window() : nullptr;
+    if (!window || window->mouseGrabberItem() != item_)
+        return;
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), item_->mapToGlobal(QPointF()), Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(item_, &release);
 }
 
 QQuickItem* NativeTextField::control() const
@@ -359,6 +376,7 @@ void NativeTextField::detach()
         return;
     if (hasFocus())
         clearFocus();
+    endPendingPress();
     item_->setParentItem(nullptr);
 }
 

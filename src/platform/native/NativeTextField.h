@@ -130,6 +130,7 @@ private:
     void applyFont();
     void applyHints();
     void place();
+    void endPendingPress();
 
     Lines lines_;
     // Null without a window; the window takes its controls with it when it goes first.

@@ -3,6 +3,7 @@
 #include <QtQuick/QSGMaterialShader>
 #include <QtQuick/QSGTexture>
 #include <cstring>
+#include <iterator>
 
 namespace platform {
 
@@ -74,9 +75,9 @@ int TintMaterial::compare(const QSGMaterial* other) const
     auto* o = static_cast<const TintMaterial*>(other);
     if (texture != o->texture)
         return texture < o->texture ? -1 : 1;
-    const int c = std::memcmp(tint, o->tint, sizeof tint);
-    if (c != 0)
-        return c;
+    for (std::size_t i = 0; i < std::size(tint); ++i)
+        if (tint[i] != o->tint[i])
+            return tint[i] < o->tint[i] ? -1 : 1;
     if (brightness != o->brightness)
         return brightness < o->brightness ? -1 : 1;
     return int(smooth) - int(o->smooth);

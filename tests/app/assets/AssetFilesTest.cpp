@@ -87,7 +87,7 @@ TEST(AssetFiles, EachScreenOfTheManifestHasANameAndIdOfItsOwn)
     QStringList repeated;
     QSet<QString> names;
     QSet<int> ids;
-    for (const QJsonValue& view : views) {
+    for (const QJsonValue view : views) {
         const QString name = view["name"].toString();
         const int id = view["id"].toInt(-1);
         if (name.isEmpty() || names.contains(name) || id < 0 || ids.contains(id))

@@ -14,7 +14,7 @@ class FooterTest : public ChromeTest
 {
 protected:
     // The footer on the named screen, reached from the screens before it.
-    Ref<FooterFactory> footerOn(const QStringList& route, Ref<ValueObject> vo = {})
+    Ref<FooterFactory> footerOn(const QStringList& route, const Ref<ValueObject>& vo = {})
     {
         startChrome();
         for (int i = 0; i < route.size(); ++i)

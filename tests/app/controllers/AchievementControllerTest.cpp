@@ -1,5 +1,6 @@
 #include <QDomDocument>
 #include <limits>
+#include <utility>
 
 #include "app/AppTestSupport.h"
 #include "app/controllers/AchievementController.h"
@@ -39,7 +40,7 @@ struct Achievements : AppTest
         member = signIn(QStringLiteral("417"));
         AchievementController::celebration = {[this] { return !onStage.empty(); },
             [this](const Ref<AchievementData>& record, Action onClose) {
-                onStage.push_back({record, onClose});
+                onStage.push_back({record, std::move(onClose)});
                 shown << record->name + QString::number(record->tier);
             }};
         presets = make<PresetController>();

@@ -4,6 +4,7 @@
 
 #include "framework/data/DeviceOperatingSystem.h"
 #include "framework/extension/push/PushNotificationPayload.h"
+#include "framework/utils/DateUtils.h"
 
 using namespace startup_test;
 
@@ -164,10 +165,10 @@ TEST_F(Push, TheActivationCheckRegistersAtMostHourlyAndWithoutTokenTurnsNotifica
     notifications->checkPushServiceStatus();
     ASSERT_EQ(pushToken.count(), 1);
     pushToken.answer();
-    clock.advance(30 * 60 * 1000);
+    clock.advance(30 * DateUtils::ONE_MINUTE);
     notifications->checkPushServiceStatus();
     EXPECT_EQ(pushToken.count(), 1);
-    clock.advance(31 * 60 * 1000);
+    clock.advance(31 * DateUtils::ONE_MINUTE);
     notifications->checkPushServiceStatus();
     EXPECT_EQ(pushToken.count(), 2);
     pushToken.answer(false);

@@ -3,6 +3,7 @@
 #include "app/data/ProjectListScreenVO.h"
 #include "framework/animation/BTween.h"
 #include "framework/extension/CameraController.h"
+#include "framework/utils/DateUtils.h"
 #include "framework/utils/ImageLoader.h"
 
 using namespace startup_test;
@@ -167,7 +168,7 @@ struct Refresh : StartupTest
         app = startAndComplete();
         screens->current = QStringLiteral("ProjectListScreen");
     }
-    void goStale() { clock.advance(16 * 60 * 1000); }
+    void goStale() { clock.advance(16 * DateUtils::ONE_MINUTE); }
     void activate()
     {
         platform::AppLifecycle::instance().windowMinimized(true);

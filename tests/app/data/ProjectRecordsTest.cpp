@@ -151,7 +151,7 @@ TEST_F(ProjectRecords, MomentsOfferDecayingPointsNeverAboveTheMostOrBelowTheFloo
     };
     const Case cases[] = {
         {"one hour old", 750, 50, 600, 3600, 744},
-        {"a week old", 750, 50, 600, 7 * 86400, 50},
+        {"a week old", 750, 50, 600, qint64{7} * 86400, 50},
         {"stamped an hour ahead of the clock", 750, 50, 600, -3600, 750},
         {"no decay", 100, 0, 0, 3600, 0},
         {"nothing on offer", 0, 0, 0, 3600, 0},

@@ -80,19 +80,30 @@ TEST_F(MissionServices, MissionListAsksByProjectOrForAllAndMergesIntoTheProject)
     EXPECT_EQ(known->name, "kept");
 }
 
-TEST_F(MissionServices, AnAnswerWithoutLabelReplacesTheEarlierOneStillInFlight)
+TEST_F(MissionServices, AnAnswerWithoutLabelWaitsForTheOneBeforeAndReplacesTheOnesWaiting)
 {
     registerFlow<MissionActionService>("actionMission");
     const auto answering = mission("1002");
-    server.addFault({Fault::Kind::Stall, "PUT", "missions/1002", 200, {}, std::chrono::seconds(2), 1});
-    Ended first, second;
+    // While the first answer to 13 is on its way the next two wait, and only the newest goes,
+    // after it: an older answer never lands after a newer one. The answer to 14 does not wait.
+    Ended first, other, middle, second;
     ASSERT_TRUE(start("actionMission", first, BuildArguments::of(answering, 13, QStringLiteral("earlier"))));
-    ASSERT_TRUE(start("actionMission", second, BuildArguments::of(answering, 14, QStringLiteral("#later"))));
+    ASSERT_TRUE(start("actionMission", other, BuildArguments::of(answering, 14, QStringLiteral("#tag"))));
+    ASSERT_TRUE(start("actionMission", middle, BuildArguments::of(answering, 13, QStringLiteral("middle"))));
+    ASSERT_TRUE(start("actionMission", second, BuildArguments::of(answering, 13, QStringLiteral("later"))));
     ASSERT_TRUE(waitFor(second));
+    ASSERT_TRUE(waitFor(other));
+    EXPECT_EQ(first.successes, 1);
+    EXPECT_EQ(other.successes, 1);
     EXPECT_EQ(second.successes, 1);
-    ASSERT_TRUE(server.waitForRequest("missions/1002", "PUT", std::chrono::seconds(5)));
-    framework_test::settleEvents();
-    EXPECT_FALSE(first.done());
+    waitUntilIdle();
+    EXPECT_FALSE(middle.done());
+    std::vector<std::string> answers;
+    for (const auto& put : sent("missions/1002", "PUT"))
+        if (put.field("component_id") == "13")
+            answers.push_back(put.field("value"));
+    EXPECT_EQ(answers, (std::vector<std::string>{"earlier", "later"}));
+    EXPECT_EQ(sent("missions/1002", "PUT").size(), 3u);
 
     // With a label the member waits: a foreground call, and the text says which answer.
     Ended labelled = run("actionMission",
@@ -206,10 +217,11 @@ TEST_F(MissionServices, AComponentShareOpensTheComposerAndAFailedRequestFails)
     auto container = make<Container>();
     DisplayServices::application_container = container;
     std::vector<Ref<FacebookSharePayload>> made;
-    FacebookPostComposer::setMaker([&](const Ref<FacebookSharePayload>& payload, Action, Action) {
-        made.push_back(payload);
-        return make<DisplayItem>();
-    });
+    FacebookPostComposer::setMaker(
+        [&](const Ref<FacebookSharePayload>& payload, const Action&, const Action&) {
+            made.push_back(payload);
+            return make<DisplayItem>();
+        });
     registerFlow<RequestSocialMissionComponentService>("requestShareMissionComponent");
 
     ASSERT_EQ(

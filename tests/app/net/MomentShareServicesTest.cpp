@@ -421,7 +421,7 @@ TEST_F(MomentServices, APostWithoutWordsSendsNullAndASessionEndClosesEveryCompos
     EXPECT_EQ(dialogs->toasts, QStringList{QStringLiteral("Success!")});
 
     FacebookPostComposer::setMaker(
-        [](const Ref<FacebookSharePayload>&, Action, Action) { return make<DisplayItem>(); });
+        [](const Ref<FacebookSharePayload>&, const Action&, const Action&) { return make<DisplayItem>(); });
     const auto container = manager->getApplicationContainer();
     auto post = make<FacebookSharePayload>();
     ASSERT_TRUE(FacebookPostComposer::open(post));
@@ -439,7 +439,7 @@ TEST_F(MomentServices, ASessionEndMetByAnyOtherRequestClosesTheOpenComposersToo)
 {
     int callbacks = 0;
     FacebookPostComposer::setMaker(
-        [](const Ref<FacebookSharePayload>&, Action, Action) { return make<DisplayItem>(); });
+        [](const Ref<FacebookSharePayload>&, const Action&, const Action&) { return make<DisplayItem>(); });
     const auto container = manager->getApplicationContainer();
     ASSERT_TRUE(FacebookPostComposer::open(make<FacebookSharePayload>(),
         detached([&callbacks] { ++callbacks; }), detached([&callbacks] { ++callbacks; })));
@@ -455,7 +455,7 @@ TEST_F(MomentServices, ASessionEndMetByAnyOtherRequestClosesTheOpenComposersToo)
 TEST_F(MomentServices, ANewsShareWithoutAFacebookConnectionOffersToConnectAndOpensNoComposer)
 {
     int made = 0;
-    FacebookPostComposer::setMaker([&made](const Ref<FacebookSharePayload>&, Action, Action) {
+    FacebookPostComposer::setMaker([&made](const Ref<FacebookSharePayload>&, const Action&, const Action&) {
         ++made;
         return make<DisplayItem>();
     });

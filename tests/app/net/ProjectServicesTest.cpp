@@ -250,9 +250,12 @@ TEST_F(ProjectServices, BrokenRepliesEndInTheLayersErrorsAndA401EndsTheSession)
 
     framework_test::ManualClock clock;
     RemoteService::set_request_timeout(5000);
-    server.addFault({Fault::Kind::Stall, "GET", "projects/101/points", 200, {}, std::chrono::seconds(30), 1});
+    // Another project's points: on a busy machine the call may time out before it reached
+    // the server, and its late arrival must take neither the stall nor the 401 below from
+    // the next request.
+    server.addFault({Fault::Kind::Stall, "GET", "projects/102/points", 200, {}, std::chrono::seconds(30), 1});
     Ended stalled;
-    ASSERT_TRUE(start("getProjectPoints", stalled, id));
+    ASSERT_TRUE(start("getProjectPoints", stalled, BuildArguments::of(QStringLiteral("102"))));
     // The time-out counts from the moment the request is out, which a busy machine may
     // delay: the clock moves on while waiting instead of once beforehand.
     ASSERT_TRUE(framework_test::runUntil(

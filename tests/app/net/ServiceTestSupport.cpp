@@ -21,8 +21,8 @@ int Ended::code() const
 void ServiceTest::SetUpTestSuite()
 {
     RemoteFixture::SetUpTestSuite();
-    demoState = new QTemporaryDir;
-    demoServer = new DemoServer;
+    demoState = std::make_unique<QTemporaryDir>();
+    demoServer = std::make_unique<DemoServer>();
     quillory::demo::DemoServerOptions options;
     options.stateDir = demoState->path().toStdString();
     options.console = [](const std::string&) {};
@@ -31,10 +31,8 @@ void ServiceTest::SetUpTestSuite()
 
 void ServiceTest::TearDownTestSuite()
 {
-    delete demoServer;
-    delete demoState;
-    demoServer = nullptr;
-    demoState = nullptr;
+    demoServer.reset();
+    demoState.reset();
 }
 
 void ServiceTest::SetUp()

@@ -7,7 +7,9 @@
 #include "../../framework/services/remote/RemoteTestSupport.h"
 #include "../AppTestSupport.h"
 
+#include <QTemporaryDir>
 #include <QUrl>
+#include <memory>
 
 #include "DemoServer.h"
 #include "app/controllers/AchievementController.h"
@@ -76,8 +78,8 @@ protected:
     // the debug log or the trace output does.
     bool leaks(const QString& secret) const;
 
-    static inline DemoServer* demoServer = nullptr;
-    static inline QTemporaryDir* demoState = nullptr;
+    static inline std::unique_ptr<DemoServer> demoServer;
+    static inline std::unique_ptr<QTemporaryDir> demoState;
     DemoServer& demo = *demoServer;
     platform::ScriptedDialogs* dialogs = nullptr;
     platform::Ref<UserController> users = platform::make<UserController>();

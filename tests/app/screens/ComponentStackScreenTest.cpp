@@ -589,6 +589,6 @@ TEST_F(ComponentStack, TheTemplatesOfferEmptySkeletonsUnderTheirOwnClassNames)
     EXPECT_EQ(dashboard.value(QStringLiteral("controller")).toString(),
         ProjectDashboardScreenController::CLASS_PATH);
     EXPECT_EQ(dashboard.size(), 5) << "id, name, view, model and controller, and nothing from the skeleton";
-    for (const QJsonValue& skeleton : skeletons)
+    for (const QJsonValue skeleton : skeletons)
         EXPECT_TRUE(ScreenViewRegistry::has(skeleton.toObject().value(QStringLiteral("view")).toString()));
 }

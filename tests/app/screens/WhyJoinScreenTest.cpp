@@ -16,7 +16,7 @@ namespace {
 const QString kCarousel = WhyJoinCarousel::CLASS_PATH;
 const QString kVideo = VideoComponent::CLASS_PATH;
 
-QJsonObject carouselEntry(QStringList ids)
+QJsonObject carouselEntry(const QStringList& ids)
 {
     return QJsonObject{{QStringLiteral("asset"), kCarousel},
         {QStringLiteral("values"),
@@ -56,7 +56,7 @@ protected:
                 return found;
         return nullptr;
     }
-    Ref<WhyJoinCarousel> showCarousel(QStringList ids)
+    Ref<WhyJoinCarousel> showCarousel(const QStringList& ids)
     {
         const auto screen = showWhyJoin({carouselEntry(ids)});
         return screen ? component<WhyJoinCarousel>(*screen) : nullptr;

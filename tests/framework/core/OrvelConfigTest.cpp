@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <atomic>
+#include <utility>
 
 #include "framework/FrameworkTestSupport.h"
 #include "framework/core/OrvelApplication.h"
@@ -51,7 +52,7 @@ struct Config : ::testing::Test
     void run(const QString& document,
         std::optional<QJsonObject> manifest = QJsonObject{{"screens", QJsonObject{}}})
     {
-        make<OrvelConfig>()->loadConfig(done(), nullptr, xml(document), manifest);
+        make<OrvelConfig>()->loadConfig(done(), nullptr, xml(document), std::move(manifest));
     }
 };
 

@@ -32,6 +32,7 @@ const FieldTable<ProjectValueObject> ProjectValueObject::fields{
 TEST(ValueObject, APropertySetLaterIsSeenByEveryHolder)
 {
     auto values = make<ValueObject>();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): a second holder is what is tested.
     const Ref<ValueObject> heldByModel = values;
     EXPECT_EQ(heldByModel->get<int>(QStringLiteral("tab")), nullptr);
     EXPECT_FALSE(heldByModel->has(QStringLiteral("tab")));

@@ -174,7 +174,7 @@ TEST_F(Records, ASaveCutShortKeepsTheRecordSavedBeforeAndRaisesNothing)
 
     // A disk that fills up half-way through the new file.
     user->first_name = "Alexandra";
-    user->settings = {{"notes", QString(64 * 1024, u'x')}};
+    user->settings = {{"notes", QString(qsizetype{64} * 1024, u'x')}};
     {
         FileSizeLimit limit(4096);
         EXPECT_FALSE(user->saveToLocalData());

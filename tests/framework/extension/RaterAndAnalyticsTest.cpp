@@ -139,7 +139,7 @@ TEST_F(AnalyticsTest, ScreenViewsGoThroughTheExtensionUnderTheirNamesAndTheTrack
 TEST_F(AnalyticsTest, WithoutAnIdTheExtensionOrSupportNothingIsSent)
 {
     const std::function<void()> setUps[] = {
-        [this] { Analytics::init(QString()); },
+        [] { Analytics::init(QString()); },
         [this] {
             descriptor = descriptorDeclaring({ExtensionId::Dialogs});
             Analytics::init(QStringLiteral("QL-51873-1"));

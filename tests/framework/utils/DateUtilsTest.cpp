@@ -136,6 +136,6 @@ TEST(DateUtils, NowIsTheClocksWallTime)
     EXPECT_EQ(DateUtils::now(), start);
     EXPECT_EQ(DateUtils::getTimeRemaining(DateUtils::millisecondsUntil(start.addDays(10))), "1 week, 3 days");
     clock.advance(DateUtils::ONE_HOUR);
-    EXPECT_EQ(DateUtils::millisecondsUntil(start.addSecs(3600 * 3)), 2 * DateUtils::ONE_HOUR);
+    EXPECT_EQ(DateUtils::millisecondsUntil(start.addSecs(qint64{3} * 3600)), 2 * DateUtils::ONE_HOUR);
     clock.setManual(false);
 }

@@ -39,7 +39,7 @@ struct ScriptedSource : ImageSource
                 return l;
         return nullptr;
     }
-    void answer(const QString& url, FetchedImage result)
+    void answer(const QString& url, const FetchedImage& result)
     {
         auto load = openFor(url);
         ASSERT_TRUE(load) << "no open load of " << url.toStdString();
@@ -118,6 +118,7 @@ TEST_F(Images, ACachedAddressIsDeliveredInsideLoadAsTheCallersOwnCopy)
 TEST_F(Images, AtMostMaxAsyncLoadsRunAndTheNextStartsWhenOneEnds)
 {
     std::vector<Ref<ImageLoader>> loaders;
+    loaders.reserve(11);
     for (int i = 0; i < 11; ++i)
         loaders.push_back(load(QString("http://pics.example/%1.png").arg(i), QString::number(i)));
     EXPECT_EQ(source->openCount(), 10);

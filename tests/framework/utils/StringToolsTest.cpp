@@ -180,7 +180,7 @@ TEST(StringTools, TimeCounterAndRemainingTime)
     EXPECT_EQ(StringTools::convertToTimeCounter(65000), "1:05");
     EXPECT_EQ(StringTools::convertToTimeCounter(65250), "1:05.250");
     EXPECT_EQ(StringTools::convertToTimeCounter(5007), "0:05.007");
-    EXPECT_EQ(StringTools::convertToTimeCounter((62 * 60 + 3) * 1000), "62:03");
+    EXPECT_EQ(StringTools::convertToTimeCounter(qint64{62 * 60 + 3} * 1000), "62:03");
     EXPECT_EQ(StringTools::convertToTimeCounter(0), "0:00");
 
     constexpr double s = 1000, m = 60 * s, h = 60 * m, d = 24 * h, w = 7 * d;

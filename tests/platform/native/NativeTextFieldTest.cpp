@@ -201,3 +201,25 @@ TEST_F(NativeTextFieldTest, EscapeWhileTypingTakesTheFocusAwayAndIsNoBackKey)
         backs = 0;
     }
 }
+
+// The control keeps a copy of a press until its release or the end of the hold time; a
+// field that goes between the two must not leave that copy behind (the sanitized build's
+// leak check at exit is what sees it).
+TEST_F(NativeTextFieldTest, AFieldDeletedWhilePressedLeavesNoPressBehind)
+{
+    window->showPlaceholderScene();
+    const std::vector<std::pair<NativeTextField::Lines, bool>> table{
+        {NativeTextField::Lines::Single, false},
+        {NativeTextField::Lines::Multi, false},
+        {NativeTextField::Lines::Single, true},
+    };
+    for (const auto& [lines, detachFirst] : table) {
+        auto f = field({100, 200, 400, 80}, lines);
+        QTest::mousePress(window->quickWindow(), Qt::LeftButton, {}, QPoint(100, 120));
+        if (detachFirst)
+            f->detach();
+        f.reset();
+        flushDeferredDeletes();
+        QTest::mouseRelease(window->quickWindow(), Qt::LeftButton, {}, QPoint(100, 120));
+    }
+}

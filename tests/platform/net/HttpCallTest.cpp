@@ -62,9 +62,9 @@ struct Http : ::testing::Test
     Ref<Owner> owner = make<Owner>();
     Recorder rec;
 
-    void sendAndWait(HttpRequest request)
+    void sendAndWait(const HttpRequest& request)
     {
-        auto call = HttpCall::send(std::move(request), rec.done(owner));
+        auto call = HttpCall::send(request, rec.done(owner));
         rec.watchHead(call, owner);
         ASSERT_TRUE(runUntil([&] { return rec.doneCount > 0; }));
     }

@@ -32,7 +32,7 @@ qint64 heapInUse()
     return qint64(__sanitizer_get_current_allocated_bytes());
 #else
     const struct mallinfo2 info = mallinfo2();
-    return qint64(info.uordblks + info.hblkhd);
+    return qint64(info.uordblks) + qint64(info.hblkhd);
 #endif
 }
 
@@ -93,7 +93,7 @@ struct Upload : ::testing::Test
 
 TEST_F(Upload, LargeFileIsStreamedWithProgressAndArrivesWhole)
 {
-    constexpr qint64 kFileSize = 50 * 1000 * 1000;
+    constexpr qint64 kFileSize = qint64{50} * 1000 * 1000;
     const QString path = dir.filePath("clip.mp4");
     {
         // Sparse, with a marked start and end so that a shifted byte shows in the digest.

@@ -61,10 +61,10 @@ TEST_F(ShownText, TappingByTextReachesTheTopmostObjectShowingIt)
     over->setY(200);
     QStringList tapped;
     for (auto [box, name] : {std::pair{under, "under"}, std::pair{over, "over"}})
-        box->addEventListener(
-            DisplayObject::kTouch, guarded(box, [box = box.get(), name, &tapped](const TouchEvent& e) {
+        box->addEventListener(DisplayObject::kTouch,
+            guarded(box, [box = box.get(), label = name, &tapped](const TouchEvent& e) {
                 if (e.touch(box, Touch::Phase::Ended))
-                    tapped.append(QString::fromLatin1(name));
+                    tapped.append(QString::fromLatin1(label));
             }));
     scene().stepFrames(1);
     EXPECT_TRUE(scene().tapText(QStringLiteral("OK")));

@@ -23,6 +23,7 @@ struct Secrets : ::testing::Test
             static int argc = 1;
             static char name[] = "quillory-test";
             static char* argv[] = {name, nullptr};
+            // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): never freed, on purpose.
             static auto* app = new QCoreApplication(argc, argv);
             (void)app;
         }

@@ -61,7 +61,7 @@ TEST_F(Files, FailedWriteKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(storage.writeText("profiles/user.json", R"({"name":"old"})"));
     {
         FileSizeLimit limit(4096);
-        EXPECT_FALSE(storage.writeBytes("profiles/user.json", QByteArray(64 * 1024, 'x')));
+        EXPECT_FALSE(storage.writeBytes("profiles/user.json", QByteArray(qsizetype{64} * 1024, 'x')));
     }
     EXPECT_EQ(storage.readText("profiles/user.json"), R"({"name":"old"})");
     EXPECT_EQ(storage.list("profiles"), QStringList{"user.json"}); // no half-written leftovers

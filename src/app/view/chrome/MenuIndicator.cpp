@@ -1,7 +1,6 @@
 #include "app/view/chrome/MenuIndicator.h"
 
 #include <cmath>
-#include <utility>
 
 #include "app/controllers/AppStores.h"
 #include "app/data/AchievementEvent.h"
@@ -329,9 +328,9 @@ void NewsFooterIndicator::placeImage()
     addImage(image());
 }
 
-MessagesTopTabIndicator::MessagesTopTabIndicator(Ref<ProjectData> project)
+MessagesTopTabIndicator::MessagesTopTabIndicator(const Ref<ProjectData>& project)
     : MenuIndicator(nextNumber<MessagesTopTabIndicator>())
-    , project_(std::move(project))
+    , project_(project)
     , hasProject_(project != nullptr)
 { }
 

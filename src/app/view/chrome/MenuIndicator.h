@@ -147,7 +147,7 @@ protected:
 class MessagesTopTabIndicator : public MenuIndicator
 {
 public:
-    explicit MessagesTopTabIndicator(platform::Ref<ProjectData> project = {});
+    explicit MessagesTopTabIndicator(const platform::Ref<ProjectData>& project = {});
     void construct() override;
 
 protected:

@@ -93,8 +93,8 @@ public:
     virtual QJsonValue result() const;
 
     // Saves one answer on the server in the background (the view's result when value is
-    // null or undefined). A newer answer to any component of the same mission cancels this
-    // one while it is still in flight; nothing is done with the reply.
+    // null or undefined). The answers to one component go one after another; a newer one
+    // replaces one still waiting for its turn. Nothing is done with the reply.
     void reportResult(const QJsonValue& value = QJsonValue::Null);
 
     const platform::Ref<ProjectMissionData>& mission() const { return values_.mission_data; }

@@ -2,6 +2,8 @@
 // login on the contact screen with the footer's send button reading the value object.
 #include "HelpTestSupport.h"
 
+#include <utility>
+
 #include "app/controllers/ProjectController.h"
 #include "app/view/help/ContactFormComponent.h"
 #include "app/view/help/FooterButtonComponent.h"
@@ -38,7 +40,7 @@ protected:
     }
     Ref<ContactFormComponent> preLoginForm(Ref<ValueObject> vo = make<ValueObject>())
     {
-        show(QStringLiteral("ContactScreen"), {QStringLiteral("none")}, vo);
+        show(QStringLiteral("ContactScreen"), {QStringLiteral("none")}, std::move(vo));
         frames(30);
         return onScreen<ContactFormComponent>();
     }

@@ -73,7 +73,8 @@ protected:
                     {"description", QStringLiteral("Tour %1").arg(i)}, {"slides", QJsonArray{slide("One")}}});
         tours->importFromObject(QJsonObject{{"data", list}});
     }
-    Ref<OnboardingOverlay> open(const Ref<OnboardingCollection>& collection, platform::Action onClose = {})
+    Ref<OnboardingOverlay> open(
+        const Ref<OnboardingCollection>& collection, const platform::Action& onClose = {})
     {
         return std::dynamic_pointer_cast<OnboardingOverlay>(
             manager().addCustomUI(OnboardingListComponent::OVERLAY, BuildArguments::of(collection, onClose)));

@@ -34,6 +34,15 @@ QJsonObject submitComponent(int id, const QString& label = {}, const QString& bo
 
 const QString kBefore = QStringLiteral("MessageListScreen");
 
+struct Flows
+{
+    RecordedFlow answers{ServiceFlowMap::ACTION_MISSION};
+    RecordedFlow closes{ServiceFlowMap::CLOSE_MISSION};
+    RecordedFlow missionLists{ServiceFlowMap::GET_MISSION_LIST};
+    RecordedFlow points{ServiceFlowMap::GET_PROJECT_POINTS};
+    RecordedFlow missions{ServiceFlowMap::GET_MISSION};
+};
+
 class MissionScreen : public MissionViewsTest
 {
 protected:
@@ -96,14 +105,6 @@ protected:
         flows->points.answer();
     }
 
-    struct Flows
-    {
-        RecordedFlow answers{ServiceFlowMap::ACTION_MISSION};
-        RecordedFlow closes{ServiceFlowMap::CLOSE_MISSION};
-        RecordedFlow missionLists{ServiceFlowMap::GET_MISSION_LIST};
-        RecordedFlow points{ServiceFlowMap::GET_PROJECT_POINTS};
-        RecordedFlow missions{ServiceFlowMap::GET_MISSION};
-    };
     std::optional<Flows> flows;
     Ref<AchievementController> achievements = make<AchievementController>();
     QStringList celebrated;
@@ -284,7 +285,7 @@ TEST_F(MissionScreen, AClosedMissionWhoseReplyWasLostStillOffersItsPostsWhenSent
     member->facebook_connected = true;
     std::vector<platform::Action> posts;
     FacebookPostComposer::setMaker(
-        [&](const Ref<FacebookSharePayload>&, platform::Action sent, platform::Action) {
+        [&](const Ref<FacebookSharePayload>&, platform::Action sent, const platform::Action&) {
             posts.push_back(std::move(sent));
             return make<DisplayItem>();
         });

@@ -27,6 +27,15 @@ QJsonObject facebookComponent(int id, bool ticked)
     return c;
 }
 
+struct Flows
+{
+    RecordedFlow answers{ServiceFlowMap::ACTION_MISSION};
+    RecordedFlow uploads{ServiceFlowMap::ACTION_MISSION_MEDIA};
+    RecordedFlow closes{ServiceFlowMap::CLOSE_MISSION};
+    RecordedFlow missionLists{ServiceFlowMap::GET_MISSION_LIST};
+    RecordedFlow points{ServiceFlowMap::GET_PROJECT_POINTS};
+};
+
 class MissionSubmission : public MissionViewsTest
 {
 protected:
@@ -74,14 +83,6 @@ protected:
     };
     std::vector<Composer> composers;
     // Made once the library has been cleared for the test.
-    struct Flows
-    {
-        RecordedFlow answers{ServiceFlowMap::ACTION_MISSION};
-        RecordedFlow uploads{ServiceFlowMap::ACTION_MISSION_MEDIA};
-        RecordedFlow closes{ServiceFlowMap::CLOSE_MISSION};
-        RecordedFlow missionLists{ServiceFlowMap::GET_MISSION_LIST};
-        RecordedFlow points{ServiceFlowMap::GET_PROJECT_POINTS};
-    };
     std::optional<Flows> flows;
     int completed = 0;
 };

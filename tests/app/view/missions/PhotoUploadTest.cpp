@@ -247,14 +247,17 @@ TEST_F(PhotoUpload, CellsWrapIntoRowsWithinTheGuttersAndTheAddCellFollowsTheLast
     const double gap = design(30 * fontScale());
     const double rowWidth = kPhone.width() - design(100);
     std::vector<QPointF> at;
+    at.reserve(5);
     for (int n = 0; n < 4; ++n)
         at.push_back(view->cell(n)->getPoint());
     at.push_back(view->addCell()->getPoint());
     const int perRow = int((rowWidth + gap) / (cell.width() + gap));
     for (int i = 0; i < int(at.size()); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(at[i].x(), (i % perRow) * (cell.width() + gap), 1);
-        EXPECT_NEAR(at[i].y(), (i / perRow) * (cell.height() + gap), 1);
+        const int row = i / perRow;
+        const int column = i % perRow;
+        EXPECT_NEAR(at[i].x(), column * (cell.width() + gap), 1);
+        EXPECT_NEAR(at[i].y(), row * (cell.height() + gap), 1);
         EXPECT_LE(at[i].x() + cell.width(), rowWidth + 1);
     }
     EXPECT_GT(view->grid()->y(), view->textpair->bounds(view.get()).bottom())

@@ -3,6 +3,9 @@
 // member's own file untouched), shown by its thumbnail, played or deleted for good; a
 // video whose length cannot be read is refused and never leaves the app dimmed.
 #include "MediaViewsSupport.h"
+
+#include <QElapsedTimer>
+
 #include "app/data/UploadComponentData.h"
 #include "app/utils/VideoUtils.h"
 #include "app/view/chrome/ChromeOverlayClasses.h"
@@ -40,7 +43,7 @@ protected:
     // A real film of a second and a half, where the camera or the gallery leaves its copy.
     QString film(const QString& relative)
     {
-        const QString path = dir.filePath(relative);
+        QString path = dir.filePath(relative);
         QDir().mkpath(QFileInfo(path).absolutePath());
         EXPECT_TRUE(testing_support::AviWriter::write(path, 15, 10, QSize(160, 120)));
         return path;
@@ -277,12 +280,20 @@ TEST_F(VideoUpload, TheLengthOfARealVideoIsReadAndADamagedFileAnswersThatItCanno
         VideoUtils::getVideoLength(QUrl::fromLocalFile(path).toString(),
             detached([&](double s) { seconds = s; }), detached([&] { unreadable = true; }));
         EXPECT_LT(seconds, 0) << "never inside the call";
+        // The media backend reads the file in real time: frames go no faster than the clock
+        // on the wall, so that the probe's own time-out is not reached early on a busy machine.
+        constexpr int kFrameMs = 17;
+        QElapsedTimer paced;
+        paced.start();
         ASSERT_TRUE(framework_test::runUntil(
             [&] {
-                frames(1);
+                if (paced.elapsed() >= kFrameMs) {
+                    paced.restart();
+                    frames(1);
+                }
                 return seconds >= 0 || unreadable;
             },
-            20000));
+            30000));
         if (c.real) {
             EXPECT_NEAR(seconds, 3, 0.2);
             EXPECT_FALSE(unreadable);

@@ -37,7 +37,7 @@ protected:
         for (std::size_t i = 0; i < extra.size(); ++i)
             args.append(extra.value<QList<Ref<GalleryMissionComponentImageData>>>(i));
         auto shown = std::dynamic_pointer_cast<MomentOverlay>(
-            manager().addCustomUI(MomentOverlay::OVERLAY_KEY, std::move(args)));
+            manager().addCustomUI(MomentOverlay::OVERLAY_KEY, args));
         frames(3);
         return shown;
     }

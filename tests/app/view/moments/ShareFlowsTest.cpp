@@ -237,7 +237,7 @@ protected:
         EXPECT_TRUE(saved);
         if (!saved)
             return {};
-        const QString url = saved->url.toString();
+        QString url = saved->url.toString();
         bool done = false;
         make<ImageLoader>()->load(url, platform::detached([&](const Ref<ImageLoader>&) { done = true; }));
         for (int i = 0; i < 300 && !done; ++i)

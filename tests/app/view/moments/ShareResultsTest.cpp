@@ -18,7 +18,7 @@ class ShareResults : public ShareViewsTest
 {
 protected:
     Ref<ShareSuccess> celebrate(int points, const QString& network, const QString& message = {},
-        Ref<ProjectData> pd = nullptr, Ref<ProjectMomentData> pmd = nullptr)
+        const Ref<ProjectData>& pd = nullptr, const Ref<ProjectMomentData>& pmd = nullptr)
     {
         start();
         auto success = make<ShareSuccess>(

@@ -14,7 +14,7 @@ class ShareTray : public ShareViewsTest
 {
 protected:
     Ref<MomentOverlayShareTray> tray(
-        Ref<ProjectMomentData> pmd, Ref<SocialShareMissionImageData> image = nullptr)
+        const Ref<ProjectMomentData>& pmd, const Ref<SocialShareMissionImageData>& image = nullptr)
     {
         auto made = make<MomentOverlayShareTray>(pmd,
             platform::Action(platform::detached([this] { taps << "delete"; })),

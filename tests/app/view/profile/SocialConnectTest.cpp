@@ -166,7 +166,7 @@ TEST_F(SocialConnect, TheManifestsProfileScreensNameOnlyWhatExists)
     for (const char* state : {"connected", "disconnected"})
         references
             << values.value(QStringLiteral("button_label")).toObject().value(QLatin1String(state)).toObject();
-    for (const QJsonValue& type : values.value(QStringLiteral("types")).toArray()) {
+    for (const QJsonValue type : values.value(QStringLiteral("types")).toArray()) {
         EXPECT_TRUE(platform::ArtLibrary::shared()->create(
             type.toObject().value(QStringLiteral("asset")).toString()));
         references << type.toObject().value(QStringLiteral("label")).toObject();

@@ -73,7 +73,7 @@ protected:
             p.insert("hide_moment_tab", true);
         projects->reset();
         projects->importFromAPI(QJsonObject{{QString::fromLatin1(group), QJsonArray{p}}});
-        const auto project = projects->getProjectById(QStringLiteral("7"));
+        auto project = projects->getProjectById(QStringLiteral("7"));
         QList<Ref<ProjectMissionData>> missions;
         for (int i = 1; i <= 3; ++i) {
             auto m = make<ProjectMissionData>(project);

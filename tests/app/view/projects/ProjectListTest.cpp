@@ -3,6 +3,7 @@
 // when a flow fails or is refused, leaves the card ready again.
 #include "AppTestSupport.h"
 #include "ChromeTestSupport.h"
+#include "ScriptedImageSource.h"
 
 #include "app/controllers/PresetController.h"
 #include "app/controllers/ProjectController.h"
@@ -21,6 +22,7 @@
 #include "framework/display/components/OrvelButton.h"
 #include "framework/services/remote/ServiceFlow.h"
 #include "framework/utils/ImageLoader.h"
+#include "framework/utils/ImageSource.h"
 #include "platform/art/TextField.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
@@ -39,11 +41,15 @@ protected:
         registerProjectClasses();
         AppStores::setProjectController(projects);
         AppStores::setPresetController(presets);
+        // The cards' pictures wait here rather than on a name lookup that a busy machine
+        // leaves running into the program's exit.
+        ImageSource::setCurrent(pictures);
         start();
     }
     void TearDown() override
     {
         ServiceFlow::clearLibrary();
+        ImageSource::setCurrent(nullptr);
         ChromeTest::TearDown();
     }
 
@@ -98,6 +104,7 @@ protected:
 
     Ref<ProjectController> projects = make<ProjectController>();
     Ref<PresetController> presets = make<PresetController>();
+    std::shared_ptr<ScriptedSource> pictures = std::make_shared<ScriptedSource>();
 };
 
 TEST_F(ProjectList, ItShowsTheCategoryTheBarChoseOrItsEmptyPanel)
@@ -416,8 +423,10 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
     const auto pack = TexturePack::createFromHelper(drawn, QStringLiteral("test_icons"));
     for (int i = 0; i < int(drawn.size()); ++i)
         if (auto image = pack->getImage(QStringLiteral("icon%1").arg(i))) {
-            image->setX(10 + (i % 3) * 110);
-            image->setY(100 + (i / 3) * 130);
+            const int row = i / 3;
+            const int column = i % 3;
+            image->setX(10 + column * 110);
+            image->setY(100 + row * 130);
             scene().root().addChild(image);
         }
     frames(2);

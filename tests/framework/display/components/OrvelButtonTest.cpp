@@ -164,7 +164,7 @@ TEST_F(Buttons, ATriggeredTouchReleasesWithTheButtonAsTargetAndNoSound)
 TEST_F(Buttons, AReleaseHandlerMayRemoveTheButton)
 {
     auto b = make<OrvelButton>(framesPack(QStringLiteral("btn"), {Qt::blue, Qt::red}),
-        platform::guarded(&owner, [this] { scene().root().removeChildren(); }), QStringLiteral("btn"));
+        platform::guarded(&owner, [] { scene().root().removeChildren(); }), QStringLiteral("btn"));
     b->setPosition(100, 100);
     b->click_sound = QStringLiteral("tap.mp3");
     scene().root().addChild(b);

@@ -38,6 +38,7 @@ protected:
     static std::vector<int> frames(const Pagenator& p)
     {
         std::vector<int> out;
+        out.reserve(p.row()->numChildren());
         for (int i = 0; i < p.row()->numChildren(); ++i)
             out.push_back(
                 std::dynamic_pointer_cast<platform::FrameClip>(p.row()->childAt(i))->currentFrame());

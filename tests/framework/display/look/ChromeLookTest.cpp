@@ -135,7 +135,7 @@ TEST_P(ChromeLook, PromptsWithLongTextsKeepTheirCardsAndButtonsOnTheStage)
     const QString body = QStringLiteral(
         "Your photos and answers so far stay saved on this phone, and you can come back to the "
         "mission at any time before it closes on 14 March.");
-    for (Case c :
+    for (const Case& c :
         {Case{"prompt_column",
              make<PromptTemplate1>(QJsonObject{{QStringLiteral("asset"), QStringLiteral("ui_prompt")}}),
              {QStringLiteral("KEEP GOING"), QStringLiteral("SAVE AND LEAVE"),

@@ -69,8 +69,8 @@ protected:
         return out;
     }
 
-    Ref<LongPickerTemplate1> open(
-        const QStringList& options, QString caption = QStringLiteral("Your country"), QJsonObject e = entry())
+    Ref<LongPickerTemplate1> open(const QStringList& options,
+        const QString& caption = QStringLiteral("Your country"), const QJsonObject& e = entry())
     {
         auto picker = show(make<LongPickerTemplate1>(e));
         picker->build(options, platform::detached([this](int id) { chosen.push_back(id); }), caption);

@@ -66,8 +66,8 @@ protected:
                  <use id="back_button" data-symbol="mc_header_back"/></svg>)");
     }
 
-    Ref<HeaderTemplate> show(const QJsonObject& manifest, const QString& heading, Action onMenu = {},
-        Action onBack = {}, Action onLogo = {})
+    Ref<HeaderTemplate> show(const QJsonObject& manifest, const QString& heading, const Action& onMenu = {},
+        const Action& onBack = {}, const Action& onLogo = {})
     {
         auto header = std::dynamic_pointer_cast<HeaderTemplate>(
             HeaderRegistry::create(HeaderTemplate::CLASS_PATH, manifest));
