@@ -60,7 +60,6 @@ public:
     // without a parent by this node.
     void setMask(const Ref<ArtNode>& mask);
     Ref<ArtNode> mask() const { return mask_.lock(); }
-    bool isMask() const { return maskUsers_ > 0; }
 
     Ref<ArtContainer> parent() const { return parent_.lock(); }
     void removeFromParent();

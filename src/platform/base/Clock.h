@@ -83,7 +83,6 @@ class Timer
 public:
     void cancel() { cancelled_ = true; }
     bool pending() const { return !cancelled_ && fn_; }
-    qint64 dueMs() const { return due_; }
 
 private:
     friend class Clock;

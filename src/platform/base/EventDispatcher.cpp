@@ -51,14 +51,11 @@ void EventDispatcher::runListeners(const Event& event)
         return;
     std::erase_if(*it, [](const Listener& l) { return !l.handler; });
     const auto copy = *it;
-    for (const auto& l : copy) {
+    for (const auto& l : copy)
         l.handler(event);
-        if (event.propagationStopped())
-            break;
-    }
 }
 
-bool EventDispatcher::dispatchEvent(const Event& event)
+void EventDispatcher::dispatchEvent(const Event& event)
 {
     // The chain is taken before any listener runs, so a listener that removes an object
     // from the tree does not cut the bubbling short.
@@ -76,15 +73,12 @@ bool EventDispatcher::dispatchEvent(const Event& event)
     for (auto* t : targets) {
         e.currentTarget = t;
         t->runListeners(event);
-        if (event.propagationStopped())
-            return false;
     }
-    return true;
 }
 
-bool EventDispatcher::dispatchEventWith(const QString& type, bool bubbles)
+void EventDispatcher::dispatchEventWith(const QString& type, bool bubbles)
 {
-    return dispatchEvent(Event(type, bubbles));
+    dispatchEvent(Event(type, bubbles));
 }
 
 } // namespace platform

@@ -31,12 +31,6 @@ public:
     // Set while the event is being dispatched.
     EventDispatcher* target = nullptr;
     EventDispatcher* currentTarget = nullptr;
-
-    void stopPropagation() const { stopped_ = true; }
-    bool propagationStopped() const { return stopped_; }
-
-private:
-    mutable bool stopped_ = false;
 };
 
 class EventDispatcher : public Object
@@ -56,9 +50,9 @@ public:
     bool hasEventListener(const QString& type) const;
 
     // Runs the listeners of this object (and, for bubbling events, its parents' through
-    // bubbleParent()). Returns false when a listener stopped propagation.
-    bool dispatchEvent(const Event& event);
-    bool dispatchEventWith(const QString& type, bool bubbles = false);
+    // bubbleParent()).
+    void dispatchEvent(const Event& event);
+    void dispatchEventWith(const QString& type, bool bubbles = false);
 
 protected:
     // Display objects return their parent so that events bubble.

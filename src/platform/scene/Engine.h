@@ -41,7 +41,6 @@ public:
     Ref<Container> root() const { return root_; }
     template <class Root> Ref<Root> rootAs() const { return std::dynamic_pointer_cast<Root>(root_); }
     Stage& stage() const { return *stage_; }
-    Ref<Stage> stageRef() const { return stage_; }
 
     // Places the scene item over parent, filling it.
     void attachTo(QQuickItem* parent);
@@ -75,7 +74,6 @@ public:
     QString gpuProfile() const { return gpuProfile_; }
     bool lowCapabilityGpu() const { return maxTextureSize_ < 4096; }
     bool contextAvailable() const { return contextAvailable_; }
-    bool softwareRendering() const { return software_; }
 
     Signal<> rootCreated;
     // Raised after a lost GPU context came back; textures are uploaded again by then.

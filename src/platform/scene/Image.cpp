@@ -44,14 +44,6 @@ void Image::setSize(QSizeF size)
     markDirty(ContentDirty);
 }
 
-void Image::setSmoothing(bool on)
-{
-    if (on == smoothing_)
-        return;
-    smoothing_ = on;
-    markDirty(ContentDirty);
-}
-
 QList<DrawnText> Image::drawnTexts() const
 {
     const Texture* t = shownTexture();
@@ -67,7 +59,7 @@ QList<DrawnText> Image::drawnTexts() const
 
 void Image::syncContent(SyncContext& ctx)
 {
-    syncTexturedContent(ctx, shownTexture(), localRect(), *this, smoothing_);
+    syncTexturedContent(ctx, shownTexture(), localRect(), *this, true);
 }
 
 } // namespace platform

@@ -21,9 +21,6 @@ public:
     void readjustSize();
     QSizeF size() const { return size_; }
     void setSize(QSizeF size);
-    // Filtered when scaled (true) or nearest pixel (false).
-    bool smoothing() const { return smoothing_; }
-    void setSmoothing(bool on);
 
     QList<DrawnText> drawnTexts() const override;
     const Texture* drawnTexture() const override { return shownTexture(); }
@@ -38,7 +35,6 @@ protected:
 private:
     Ref<Texture> texture_;
     QSizeF size_;
-    bool smoothing_ = true;
 };
 
 } // namespace platform

@@ -24,7 +24,6 @@ public:
     QStringList names(const QString& prefix = {}) const;
     QRectF region(const QString& name) const { return regions_.value(name); }
 
-    const Ref<Texture>& baseTexture() const { return texture_; }
     // Frees the base texture: every region of it draws nothing afterwards.
     void dispose();
 

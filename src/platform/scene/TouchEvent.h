@@ -55,7 +55,6 @@ public:
     const Touch* touch(const DisplayObject* target, std::optional<Touch::Phase> phase = {}) const;
     std::vector<const Touch*> touches(
         const DisplayObject* target, std::optional<Touch::Phase> phase = {}) const;
-    bool interactsWith(const DisplayObject* target) const { return touch(target) != nullptr; }
 
 private:
     std::vector<Touch> touches_;

@@ -97,7 +97,6 @@ public:
     // replaces one still waiting for its turn. Nothing is done with the reply.
     void reportResult(const QJsonValue& value = QJsonValue::Null);
 
-    const MissionComponentValues& missionValues() const { return values_; }
     const platform::Ref<ProjectMissionData>& mission() const { return values_.mission_data; }
     const platform::Ref<ProjectData>& project() const { return values_.project_data; }
     const platform::Ref<MissionComponentData>& component_data() const { return values_.component_data; }

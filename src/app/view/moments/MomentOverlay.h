@@ -106,7 +106,6 @@ public:
     // The shown mission picture in "missionSocialShare", else null.
     platform::Ref<SocialShareMissionImageData> currentMissionImage() const override;
     const platform::Ref<MomentOverlayShareTray>& share_tray() const { return share_tray_; }
-    const platform::Ref<MomentShareFlows>& share_flows() const { return flows_; }
     void refreshTray();
     bool refresh_feed_flag = false;
     // The heading shown, the canvas the result overlays go over.

@@ -55,7 +55,6 @@ public:
     platform::Ref<platform::Container> canvas() const { return canvas_; }
     platform::Ref<platform::Image> bubble() const { return bubble_; }
     platform::Ref<platform::Image> firstMessage() const { return first_; }
-    platform::Ref<platform::Image> secondMessage() const { return second_; }
     platform::Ref<platform::Quad> backdrop() const { return backdrop_; }
     platform::Ref<WelcomeScreenFooter> strip() const { return strip_; }
     // The phase running, from -2 to 6.

@@ -48,7 +48,6 @@ public:
     // The places of the pictures in the card, device pixels.
     const std::vector<QRectF>& slots() const { return slots_; }
     const std::vector<platform::Ref<RemotePicture>>& pictures() const { return pictures_; }
-    const platform::Ref<OrvelButton>& facebookButton() const { return facebook_; }
     // What the card shows, for the tests.
     struct Drawn
     {

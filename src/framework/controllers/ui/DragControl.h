@@ -60,7 +60,6 @@ public:
 
     platform::Ref<platform::DisplayObject> target() const { return target_.lock(); }
     double speed() const { return speed_; }
-    double trigger_distance() const { return trigger_; }
 
     // The factor each glide step keeps of the last one, within 0..1.
     double momentum() const { return momentum_; }

@@ -62,7 +62,6 @@ public:
     // What the tests and the controller read.
     platform::Ref<platform::Container> panel() const { return panel_; }
     platform::Ref<platform::Container> body() const { return body_; }
-    const MenuSection& section_data() const { return menu_; }
 
 protected:
     virtual void removeHandler();

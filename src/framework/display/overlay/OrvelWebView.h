@@ -33,7 +33,6 @@ public:
     // Takes the page away and fades out; nothing before the page shows or once closing.
     void close();
 
-    const QString& closeLabel() const { return closeLabel_; }
     const QUrl& url() const { return url_; }
     platform::Ref<platform::Quad> panel() const { return panel_; }
     platform::Ref<OrvelButton> closeButton() const { return closeButton_; }
