@@ -143,6 +143,14 @@ protected:
         flushDeferredDeletes();
     }
 
+    // Each case of a table starts with no flows, no dialogs and nothing ended.
+    void nextCase()
+    {
+        ServiceFlow::clearLibrary();
+        DialogBridge::reset();
+        ended = {};
+    }
+
     void freshScreens()
     {
         scene().reset();
@@ -275,9 +283,7 @@ TEST_F(Flows, AFailingStepShowsItsErrorOrCountsAsSuccessOrPassesOnSilently)
              Case{"no dialogs on this device: failed at once", false, true, {}, 0, 1},
          }) {
         SCOPED_TRACE(c.what);
-        ServiceFlow::clearLibrary();
-        DialogBridge::reset();
-        ended = {};
+        nextCase();
         if (c.dialogs)
             withDialogs();
         registerFlow<LoginStep, ProfileStep>(QStringLiteral("Login"), c.breaksOnFail);
@@ -404,9 +410,7 @@ TEST_F(Flows, A401EndsTheSessionClosesWhatCoversTheAppAndOpensTheLoginScreen)
     for (const Case& c : {Case{"a foreground step under the moment viewer", true, false},
              Case{"a background step on a device without dialogs", false, true}}) {
         SCOPED_TRACE(c.what);
-        ServiceFlow::clearLibrary();
-        DialogBridge::reset();
-        ended = {};
+        nextCase();
         freshScreens();
         if (c.dialogs)
             withDialogs();
@@ -454,9 +458,7 @@ TEST_F(Flows, A401ThatSpeaksOfASessionOverAlreadyLeavesTheNewSessionStanding)
     for (const Case& c : {Case{"the member signs in again while the call is under way", true},
              Case{"the member signs in again before answering the alert", false}}) {
         SCOPED_TRACE(c.what);
-        ServiceFlow::clearLibrary();
-        DialogBridge::reset();
-        ended = {};
+        nextCase();
         freshScreens();
         withDialogs();
         show(QStringLiteral("DashboardScreen"));
@@ -536,9 +538,7 @@ TEST_F(Flows, ASessionEndWhileASignInIsUnderWayFailsTheSignInSoItsFormUnlocks)
     for (const Case& c : {Case{"a call of the session signed out on opening the form", "old"},
              Case{"a call sent without a token", ""}}) {
         SCOPED_TRACE(c.what);
-        ServiceFlow::clearLibrary();
-        DialogBridge::reset();
-        ended = {};
+        nextCase();
         freshScreens();
         withDialogs();
         show(QStringLiteral("LoginScreen"));
