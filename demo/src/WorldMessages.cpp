@@ -67,8 +67,10 @@ QJsonArray World::Impl::achievementsFor(const QJsonObject& a, bool latest) const
                 recent.append(item);
             continue;
         }
+        // The app titles a group's tile with its first tier and counts progress towards the
+        // largest target, so the tiers go from the top down: the tile names the goal it counts to.
         QJsonObject top;
-        for (int i = 0; i < tiers.size(); ++i) {
+        for (int i = int(tiers.size()) - 1; i >= 0; --i) {
             const int target = tiers.at(i).toInt();
             QJsonObject item{{"name", def.value("name")},
                 {"description",
@@ -79,7 +81,7 @@ QJsonArray World::Impl::achievementsFor(const QJsonObject& a, bool latest) const
                 {"image", def.value("image")}, {"tier", i + 1}, {"current_total", current},
                 {"target_total", target}};
             all.append(item);
-            if (current >= target)
+            if (current >= target && top.isEmpty())
                 top = item;
         }
         if (!top.isEmpty())

@@ -141,6 +141,9 @@ TEST_F(HelpJourney, TheMemberBrowsesAchievementsFromTheDashboardsBand)
     }));
     for (const auto& tile : shown<AchievementsListComponent>()->tiles())
         EXPECT_LE(tile->bounds(nullptr).right(), testing_support::TestScene::kWidth + 1);
+    // A tile's text names the target its progress counts towards (Maya is on level 4 of 10).
+    EXPECT_TRUE(scene().shows(QStringLiteral("Reach level 10")));
+    EXPECT_TRUE(scene().shows(QStringLiteral("4/10")));
     scene().saveScreenshot(QStringLiteral("journey_achievements"));
 }
 
