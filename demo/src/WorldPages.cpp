@@ -260,6 +260,9 @@ WorldReply World::Impl::feedPage(const WorldRequest& r)
             + item.value("copy").toString().toHtmlEscaped() + "</p><span class=\"muted\">"
             + item.value("source_name").toString().toHtmlEscaped() + "</span></div>";
     }
+    if (p.value("feed").toArray().isEmpty())
+        body += "<div class=\"card\">No posts yet. News from the brand and other members' posts appear "
+                "here.</div>";
     return html("Project feed", resolveText(body));
 }
 

@@ -541,4 +541,15 @@ TEST_F(DemoServerTest, ShareDialogRedirectsWithThePostOrTheCancel)
         200);
 }
 
+TEST_F(DemoServerTest, AProjectFeedShowsItsPostsOrSaysThereAreNone)
+{
+    const auto withPosts = client->Get("/pages/feed?project=101");
+    ASSERT_EQ(withPosts->status, 200);
+    EXPECT_NE(withPosts->body.find("Pour-over wins"), std::string::npos);
+    EXPECT_EQ(withPosts->body.find("No posts yet"), std::string::npos);
+    const auto none = client->Get("/pages/feed?project=112");
+    ASSERT_EQ(none->status, 200);
+    EXPECT_NE(none->body.find("No posts yet"), std::string::npos) << "an empty feed is no blank page";
+}
+
 } // namespace
