@@ -100,7 +100,7 @@ void Walk::overlays()
     open(QStringLiteral("ProfileScreen"));
     // The app's own prompt and long picker, with texts of the app.
     m->addPrompt(QStringLiteral("Log out?"),
-        QStringLiteral("You can sign in again at any time with your e-mail."),
+        QStringLiteral("You can sign in again at any time with your email address."),
         {QStringLiteral("YES"), QStringLiteral("CANCEL")});
     pause(1200);
     shot(QStringLiteral("80-prompt"));

@@ -55,8 +55,10 @@ void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
     shot(name);
     if (!tabs)
         return;
-    const QStringList labels{QStringLiteral("Missions"), QStringLiteral("Feed"), QStringLiteral("Messages"),
-        QStringLiteral("Moments"), QStringLiteral("Leaderboard"), QStringLiteral("About")};
+    // The tabs' labels as drawn, in capitals: a case-sensitive match finds the tab and not the
+    // footer's "Messages" or the add button's "GALLERY" (the tabs are drawn after it).
+    const QStringList labels{QStringLiteral("MISSIONS"), QStringLiteral("FEED"), QStringLiteral("MESSAGES"),
+        QStringLiteral("GALLERY"), QStringLiteral("ABOUT")};
     for (const QString& label : labels)
         if (tapText(label)) {
             settle();
@@ -79,7 +81,7 @@ void Walk::moments()
     } else {
         miss(QStringLiteral("42-moment-viewer"), QStringLiteral("no moments bar with pictures"));
     }
-    if (tapText(QStringLiteral("Moments"))) {
+    if (tapText(QStringLiteral("GALLERY"))) {
         settle();
         if (auto* gallery = findShown<ProjectMomentsGallery>();
             gallery && gallery->tiles()->numChildren() > 0) {
@@ -94,9 +96,10 @@ void Walk::moments()
 
 void Walk::mission()
 {
-    dashboard(QStringLiteral("101"), QStringLiteral("44-missions"), false);
-    tapText(QStringLiteral("Missions"));
+    dashboard(QStringLiteral("101"), QStringLiteral("44-dashboard"), false);
+    tapText(QStringLiteral("MISSIONS"));
     settle();
+    shot(QStringLiteral("44-missions"));
     if (!tapText(QStringLiteral("Your first cup")) && !tapText(QStringLiteral("Brew at home"))) {
         miss(QStringLiteral("44-mission"), QStringLiteral("no mission row shown"));
         return;
