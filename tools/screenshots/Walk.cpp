@@ -180,6 +180,7 @@ int Walk::run()
         dashboard(QStringLiteral("101"), QStringLiteral("40-dashboard-active"), true);
         moments();
         mission();
+        projectMessage();
         dashboard(QStringLiteral("112"), QStringLiteral("45-dashboard-closed"), true);
         dashboard(QStringLiteral("104"), QStringLiteral("47-dashboard-new"), false);
         messagesAndNews();

@@ -75,6 +75,7 @@ private:
     void projects();
     void dashboard(const QString& projectId, const QString& name, bool tabs);
     void mission();
+    void projectMessage();
     void moments();
     void member();
     void messagesAndNews();

@@ -22,6 +22,8 @@ void Walk::signedOut()
         shot(QStringLiteral("05-forgot-password"));
     if (open(QStringLiteral("ContactScreen")))
         shot(QStringLiteral("06-contact-signed-out"));
+    if (open(QStringLiteral("ActivationScreen")))
+        shot(QStringLiteral("10-activation"));
     open(QStringLiteral("WelcomeScreen"));
     if (!go(QStringLiteral("Login"), QStringLiteral("LoginScreen")))
         return;
@@ -104,9 +106,17 @@ void Walk::menuAndLogout()
     waitFor([&] { return opened; });
     pause(600);
     shot(QStringLiteral("90-menu"));
-    if (tapText(QStringLiteral("Logout")) || tapText(QStringLiteral("Log out"))) {
+    // "Sign out" is the menu's last entry, below the window's edge on a phone: the menu is
+    // dragged up first.
+    const auto& s = Engine::instance().stage();
+    drag(QPointF(s.stageWidth() * 0.2, s.stageHeight() * 0.9),
+        QPointF(s.stageWidth() * 0.2, s.stageHeight() * 0.3));
+    pause(800);
+    if (tapText(QStringLiteral("Sign out"))) {
         pause(1200);
         shot(QStringLiteral("91-logout"));
+    } else {
+        miss(QStringLiteral("91-logout"), QStringLiteral("no \"Sign out\" in the menu"));
     }
     closeOverlays();
 }

@@ -1,5 +1,5 @@
 // The walk's stops among messages, news, help and info, and the overlays any screen can
-// show: prompts, pickers, alerts, the browser and the media previews.
+// show: prompts, pickers, alerts, the browser, the media previews and the Facebook card.
 #include "Walk.h"
 
 #include <QDir>
@@ -7,8 +7,13 @@
 #include <QPainter>
 
 #include "WalkSupport.h"
+#include "app/data/SharePayloads.h"
+#include "app/view/moments/FacebookOverlay.h"
+#include "framework/display/components/OrvelButton.h"
+#include "framework/display/overlay/OrvelUIOverlay.h"
 #include "framework/extension/DialogAlertConfig.h"
 #include "framework/extension/DialogBridge.h"
+#include "framework/utils/LocalFileUtils.h"
 
 using namespace platform;
 
@@ -104,6 +109,9 @@ void Walk::overlays()
         {QStringLiteral("YES"), QStringLiteral("CANCEL")});
     pause(1200);
     shot(QStringLiteral("80-prompt"));
+    // A prompt takes no Back: its CANCEL closes it.
+    tapText(QStringLiteral("CANCEL"));
+    waitFor([] { return !OrvelUIOverlay::anyShown(); }, 2000);
     closeOverlays();
     m->addLongPicker({QStringLiteral("Australia"), QStringLiteral("Austria"), QStringLiteral("Belgium"),
                          QStringLiteral("Canada"), QStringLiteral("Denmark"), QStringLiteral("Finland"),
@@ -144,6 +152,21 @@ void Walk::previews()
     pause(1500);
     shot(QStringLiteral("84-photo-preview"));
     closeOverlays();
+    // The Facebook card over a photo below the storage folder, where the app keeps its own.
+    if (const auto saved
+        = LocalFileUtils::saveImage(QStringLiteral("walk/facebook-card.jpg"), QImage(makePhoto(dir, 3)))) {
+        const auto card
+            = std::dynamic_pointer_cast<FacebookOverlay>(m->addCustomUI(QStringLiteral("facebook_overlay"),
+                BuildArguments::of(platform::make<FacebookOverlayPayload>(saved->url.toString()))));
+        pause(2000);
+        shot(QStringLiteral("86-facebook-card"));
+        // The card takes no Back: its CANCEL closes it.
+        if (card)
+            tap(card->cancelButton()->bounds(nullptr).center());
+        waitFor([] { return !OrvelUIOverlay::anyShown(); }, 2000);
+    } else {
+        miss(QStringLiteral("86-facebook-card"), QStringLiteral("the photo could not be stored"));
+    }
     if (!options_.videoFile.isEmpty()) {
         m->addCustomUI(QStringLiteral("video_ui"), BuildArguments::of(options_.videoFile, Action{}));
         pause(2500);

@@ -60,7 +60,7 @@ void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
     const QStringList labels{QStringLiteral("MISSIONS"), QStringLiteral("FEED"), QStringLiteral("MESSAGES"),
         QStringLiteral("GALLERY"), QStringLiteral("ABOUT")};
     for (const QString& label : labels)
-        if (tapText(label)) {
+        if (tapText(label) && screen() == QStringLiteral("ProjectDashboardScreen")) {
             settle();
             shot(name + QLatin1Char('-') + label.toLower());
             closeOverlays();
@@ -70,7 +70,7 @@ void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
 void Walk::moments()
 {
     // The dashboard of the active project: its moments bar on the first tab, the gallery on
-    // the moments tab, the viewer with its share tray on a tapped picture.
+    // the gallery tab, the viewer with its share tray on a tapped picture.
     dashboard(QStringLiteral("101"), QStringLiteral("41-moments"), false);
     if (auto* bar = findShown<ProjectMomentsBar>(); bar && !bar->thumbButtons().empty()) {
         tap(bar->thumbButtons().front()->bounds(nullptr).center());
@@ -81,17 +81,21 @@ void Walk::moments()
     } else {
         miss(QStringLiteral("42-moment-viewer"), QStringLiteral("no moments bar with pictures"));
     }
+    settle();
     if (tapText(QStringLiteral("GALLERY"))) {
         settle();
         if (auto* gallery = findShown<ProjectMomentsGallery>();
-            gallery && gallery->tiles()->numChildren() > 0) {
-            tap(gallery->tiles()->childAt(0)->bounds(nullptr).center());
+            gallery && gallery->tiles()->numChildren() > 1) {
+            // The add tile leads the grid; the first moment follows it.
+            tap(gallery->tiles()->childAt(1)->bounds(nullptr).center());
             waitFor([&] { return overlayShown(); });
             pause(1500);
             shot(QStringLiteral("43-moment-viewer-from-gallery"));
             closeOverlays();
+            return;
         }
     }
+    miss(QStringLiteral("43-moment-viewer-from-gallery"), QStringLiteral("no gallery with pictures"));
 }
 
 void Walk::mission()
@@ -117,6 +121,24 @@ void Walk::mission()
         settle();
         shot(QStringLiteral("44-mission-scrolled-%1").arg(page));
     }
+}
+
+void Walk::projectMessage()
+{
+    // A message of the active project, opened from its dashboard's messages tab.
+    dashboard(QStringLiteral("101"), QStringLiteral("46-dashboard-to-message"), false);
+    tapText(QStringLiteral("MESSAGES"));
+    settle();
+    if (!tapTextStarting(QStringLiteral("Your Fernhill beans"))) {
+        miss(QStringLiteral("46-project-message"), QStringLiteral("no message row shown"));
+        return;
+    }
+    if (!waitFor([&] { return screen() == QStringLiteral("ProjectMessageScreen"); })) {
+        miss(QStringLiteral("46-project-message"), QStringLiteral("the message did not open"));
+        return;
+    }
+    settle();
+    shot(QStringLiteral("46-project-message"));
 }
 
 void Walk::emptyLists()
