@@ -48,7 +48,9 @@ AchievementClip::AchievementClip(const AchievementGroup& group, quint32 colour)
             track->alpha = kRingAlpha;
             const int at = art_->childIndex(icon.get());
             art_->addChildAt(track, at);
+            // The dots overlap their neighbours: they are filled as one, not alternately.
             QPainterPath dots;
+            dots.setFillRule(Qt::WindingFill);
             const double reached = 360 * group.percentage();
             for (int d = 0; d < 360 && d < reached; ++d) {
                 const QPointF point = Trig::findPoint(-180 + d, r);

@@ -10,6 +10,8 @@
 #include "app/view/help/RecentAchievementsComponent.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/Pagenator.h"
+#include "framework/utils/Trig.h"
+#include "platform/art/ArtShape.h"
 #include "platform/art/TextField.h"
 #include "platform/scene/Image.h"
 #include "platform/scene/Quad.h"
@@ -80,6 +82,21 @@ TEST_F(Achievements, TilesShowProgressRingsTintsAndOneHeartPerTier)
     EXPECT_EQ(halfway.hearts(), 3);
     EXPECT_FALSE(halfway.art()->find(QStringLiteral("circle"))->visible);
     EXPECT_EQ(halfway.art()->clip(QStringLiteral("icon"))->currentFrame(), 6);
+    {
+        // The dots lie under the icon and make one solid arc: every point of their circle is
+        // covered up to the progress, and none beyond it.
+        const auto icon = halfway.art()->clip(QStringLiteral("icon"));
+        const auto dots = std::dynamic_pointer_cast<platform::ArtShape>(
+            halfway.art()->childAt(halfway.art()->childIndex(icon.get()) - 1));
+        ASSERT_TRUE(dots);
+        const QPointF centre = icon->bounds().center();
+        const double r = std::floor(halfway.art()->find(QStringLiteral("circle"))->width() / 2);
+        int gaps = 0;
+        for (double d = 0; d < 89; d += 0.25)
+            gaps += dots->shape.contains(centre + Trig::findPoint(-180 + d, r)) ? 0 : 1;
+        EXPECT_EQ(gaps, 0) << "quarter degrees of the arc left uncovered";
+        EXPECT_FALSE(dots->shape.contains(centre + Trig::findPoint(-180 + 120, r)));
+    }
 
     AchievementClip done(AchievementGroup(*store, 1), 0x49B969);
     EXPECT_EQ(done.dots(), 0);
