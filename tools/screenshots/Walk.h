@@ -58,7 +58,13 @@ private:
     bool tapText(const QString& text);
     bool tapTextStarting(const QString& start);
     void tap(QPointF stagePoint);
-    void drag(QPointF from, QPointF to);
+    // A flick lets the list glide on; a held drag moves it only as far as the finger went.
+    enum class Release
+    {
+        Flick,
+        Hold
+    };
+    void drag(QPointF from, QPointF to, Release release = Release::Flick);
     void key(int qtKey);
     void type(const QString& text);
     void closeOverlays();

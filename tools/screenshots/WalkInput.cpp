@@ -20,6 +20,12 @@ using namespace platform;
 
 namespace shots {
 
+namespace {
+
+constexpr int kHoldMs = 500;
+
+} // namespace
+
 QList<ShownText> texts()
 {
     const auto& s = Engine::instance().stage();
@@ -68,7 +74,7 @@ void Walk::tap(QPointF stagePoint)
     pause(200);
 }
 
-void Walk::drag(QPointF from, QPointF to)
+void Walk::drag(QPointF from, QPointF to, Release release)
 {
     QQuickWindow* w = window_.quickWindow();
     auto send = [w](QEvent::Type type, QPointF stage, Qt::MouseButton button, Qt::MouseButtons buttons) {
@@ -82,7 +88,8 @@ void Walk::drag(QPointF from, QPointF to)
         pause(16);
         send(QEvent::MouseMove, from + (to - from) * (double(i) / kSteps), Qt::NoButton, Qt::LeftButton);
     }
-    pause(16);
+    // The list catches up with a finger at rest, so that nothing is left to throw.
+    pause(release == Release::Hold ? kHoldMs : 16);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
     pause(400);
 }

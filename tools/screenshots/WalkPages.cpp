@@ -56,9 +56,17 @@ void Walk::messagesAndNews()
     }
     if (open(QStringLiteral("NewsListScreen"))) {
         shot(QStringLiteral("52-news"));
-        if (tapTextStarting(QStringLiteral("Seven new projects"))) {
+        // The cards are read in the feed itself; below them the paging buttons lead on.
+        const auto& s = Engine::instance().stage();
+        for (int i = 0; i < 3; ++i)
+            drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.8),
+                QPointF(s.stageWidth() / 2, s.stageHeight() * 0.2));
+        settle();
+        if (tapText(QStringLiteral("NEXT"))) {
             settle();
-            shot(QStringLiteral("53-news-item"));
+            shot(QStringLiteral("53-news-next-page"));
+        } else {
+            miss(QStringLiteral("53-news-next-page"), QStringLiteral("no NEXT button below the cards"));
         }
     }
 }
@@ -143,16 +151,20 @@ void Walk::previews()
     pause(4000);
     shot(QStringLiteral("83-web-view"));
     closeOverlays();
-    // The photo preview of a mission, on pictures of its own.
+    // The photo preview of a mission, on pictures of its own, kept below the storage folder
+    // as the app keeps a member's photos: it loads no other file.
     const QString dir = options_.outDir + QStringLiteral("/.media");
     QDir().mkpath(dir);
-    m->addCustomUI(QStringLiteral("gallery_ui"),
-        BuildArguments::of(
-            QStringList{makePhoto(dir, 0), makePhoto(dir, 1), makePhoto(dir, 2)}, 1, Action{}));
+    QStringList photos;
+    for (int n = 0; n < 3; ++n)
+        if (const auto saved = LocalFileUtils::saveImage(
+                QStringLiteral("walk/photo-%1.jpg").arg(n), QImage(makePhoto(dir, n))))
+            photos << saved->url.toString();
+    m->addCustomUI(QStringLiteral("gallery_ui"), BuildArguments::of(photos, 1, Action{}));
     pause(1500);
     shot(QStringLiteral("84-photo-preview"));
     closeOverlays();
-    // The Facebook card over a photo below the storage folder, where the app keeps its own.
+    // The Facebook card over a photo below the storage folder too.
     if (const auto saved
         = LocalFileUtils::saveImage(QStringLiteral("walk/facebook-card.jpg"), QImage(makePhoto(dir, 3)))) {
         const auto card

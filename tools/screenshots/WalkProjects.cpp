@@ -39,6 +39,10 @@ void Walk::projects()
 void Walk::dashboard(const QString& projectId, const QString& name, bool tabs)
 {
     closeOverlays();
+    // The screen manager keeps a screen that is asked to open over itself: another project's
+    // dashboard is reached from the list.
+    if (screen() == QStringLiteral("ProjectDashboardScreen"))
+        open(QStringLiteral("ProjectListScreen"));
     bool fetched = false;
     ServiceFlow::executeFlow(ServiceFlowMap::GET_MISSION_LIST,
         platform::detached([&fetched] { fetched = true; }), {}, BuildArguments::of(projectId));
@@ -115,9 +119,10 @@ void Walk::mission()
     settle();
     shot(QStringLiteral("44-mission"));
     const auto& s = Engine::instance().stage();
+    // A page at a time, held, so that no component is thrown past unseen.
     for (int page = 1; page <= 3; ++page) {
         drag(QPointF(s.stageWidth() / 2, s.stageHeight() * 0.8),
-            QPointF(s.stageWidth() / 2, s.stageHeight() * 0.2));
+            QPointF(s.stageWidth() / 2, s.stageHeight() * 0.3), Release::Hold);
         settle();
         shot(QStringLiteral("44-mission-scrolled-%1").arg(page));
     }
