@@ -79,7 +79,7 @@ WorldReply World::Impl::page(const WorldRequest& r, const QStringList& s)
     const QString kind = s.value(1);
     if (kind == "terms")
         return html("Terms of membership",
-            "<h2>Terms of membership</h2><p>Quillory brings brands together with people who love "
+            "<h2>Welcome to Quillory</h2><p>Quillory brings brands together with people who love "
             "them. As a member you take part in projects, complete missions and share what you honestly "
             "think.</p><div class=\"card\"><b>Be yourself.</b> Share your own photos, videos and opinions. "
             "Never post anything you did not make.</div><div class=\"card\"><b>Be open.</b> When you post "
