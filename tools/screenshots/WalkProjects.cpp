@@ -86,18 +86,22 @@ void Walk::moments()
         miss(QStringLiteral("42-moment-viewer"), QStringLiteral("no moments bar with pictures"));
     }
     settle();
-    if (tapText(QStringLiteral("GALLERY"))) {
-        settle();
-        if (auto* gallery = findShown<ProjectMomentsGallery>();
-            gallery && gallery->tiles()->numChildren() > 1) {
-            // The add tile leads the grid; the first moment follows it.
-            tap(gallery->tiles()->childAt(1)->bounds(nullptr).center());
-            waitFor([&] { return overlayShown(); });
-            pause(1500);
-            shot(QStringLiteral("43-moment-viewer-from-gallery"));
-            closeOverlays();
-            return;
-        }
+    // The add tile leads the grid; the first moment follows it. The tabs may still be waking
+    // from the viewer when the first tap comes: it is given a second time.
+    const auto galleryWithPictures = [] {
+        auto* gallery = findShown<ProjectMomentsGallery>();
+        return gallery && gallery->tiles()->numChildren() > 1 ? gallery : nullptr;
+    };
+    for (int attempt = 0; attempt < 2 && !galleryWithPictures(); ++attempt)
+        if (tapText(QStringLiteral("GALLERY")))
+            settle();
+    if (auto* gallery = galleryWithPictures()) {
+        tap(gallery->tiles()->childAt(1)->bounds(nullptr).center());
+        waitFor([&] { return overlayShown(); });
+        pause(1500);
+        shot(QStringLiteral("43-moment-viewer-from-gallery"));
+        closeOverlays();
+        return;
     }
     miss(QStringLiteral("43-moment-viewer-from-gallery"), QStringLiteral("no gallery with pictures"));
 }
