@@ -99,6 +99,8 @@ public:
     static inline std::optional<ComponentsSection> styles;
 
 private:
+    // The text as a password field shows it.
+    static QString starred(const QString& text);
     static std::optional<Registry>& registry();
     static std::vector<platform::Ref<InputTextField>> liveInstances();
     static inline bool clear_on_focus_ = false;
