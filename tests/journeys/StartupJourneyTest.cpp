@@ -5,6 +5,7 @@
 #include "app/controllers/AppReach.h"
 #include "app/controllers/ApplicationController.h"
 #include "app/data/QuilloryUserData.h"
+#include "framework/controllers/ScreenManager.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/utils/DebugUtils.h"
 #include "main/FrameworkStart.h"
@@ -29,6 +30,17 @@ struct StartupJourney : journeys::AppJourney
     }
 
     ApplicationController& app() const { return *ApplicationController::instance(); }
+    // The screen shown, or the null text while a navigation is under way.
+    QString restingScreen() const { return screens().navigating() ? QString() : currentScreen(); }
+    // The newest alert still open, under another dialog too, or null.
+    platform::Ref<platform::ScriptedDialog> openAlert() const
+    {
+        const auto open = dialogs->open();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if ((*it)->kind == platform::ScriptedDialog::Kind::Alert)
+                return *it;
+        return nullptr;
+    }
     void frames(int count)
     {
         until([] { return false; }, count);
@@ -63,7 +75,7 @@ TEST_F(StartupJourney, WithTheServerDownTheAppStillStartsOnItsOwnTexts)
     server.addFault(Fault{.kind = Fault::Kind::Drop, .pathRegex = "status/.*"});
     startApp();
     ASSERT_TRUE(waitForScreen("WelcomeScreen"));
-    EXPECT_EQ(alert(), nullptr) << "the status call is quiet about failing";
+    EXPECT_EQ(openAlert(), nullptr) << "the status call is quiet about failing";
 }
 
 TEST_F(StartupJourney, ACriticalUpdateKeepsTheSplashUnderTheAlert)
@@ -73,10 +85,10 @@ TEST_F(StartupJourney, ACriticalUpdateKeepsTheSplashUnderTheAlert)
         .status = 200,
         .body = R"({"version": "99.0.0", "critical": true, "store_url": "https://store.quillory.example"})"});
     startApp();
-    ASSERT_TRUE(until([&] { return bool(alert()); }));
-    EXPECT_EQ(alert()->alert.options.size(), 1u) << "a critical update cannot be put off";
+    ASSERT_TRUE(until([&] { return bool(openAlert()); }));
+    EXPECT_EQ(openAlert()->alert.options.size(), 1u) << "a critical update cannot be put off";
     frames(120);
-    EXPECT_EQ(currentScreen(), "SplashScreen");
+    EXPECT_EQ(restingScreen(), "SplashScreen");
     EXPECT_FALSE(app().status().initRemoteServices);
 }
 
@@ -86,8 +98,8 @@ TEST_F(StartupJourney, AnExpiredSessionLeadsToTheLoginWithTheWelcomeBehind)
     quitApp();
     server.addFault(Fault{.kind = Fault::Kind::Fail, .pathRegex = "users", .status = 401});
     startApp();
-    ASSERT_TRUE(until([&] { return bool(alert()); })) << "the member is told the session has ended";
-    alert()->choose(0);
+    ASSERT_TRUE(until([&] { return bool(openAlert()); })) << "the member is told the session has ended";
+    openAlert()->choose(0);
     ASSERT_TRUE(waitForScreen("LoginScreen"));
     EXPECT_EQ(history().mid(history().size() - 2), (QStringList{"WelcomeScreen", "LoginScreen"}));
     EXPECT_TRUE(RemoteService::session_token().isEmpty());
@@ -102,7 +114,7 @@ TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreenWhenTheAppComesTo
     lifecycle.windowMinimized(true);
     lifecycle.invoke({QStringLiteral("quillory:?action=navTo&screen=messages")}, QStringLiteral("invoke"));
     frames(10);
-    EXPECT_EQ(currentScreen(), "ProjectListScreen") << "a link from outside waits for the app to be in front";
+    EXPECT_EQ(restingScreen(), "ProjectListScreen") << "a link from outside waits for the app to be in front";
     lifecycle.windowMinimized(false);
     ASSERT_TRUE(waitForScreen("MessageListScreen"));
     EXPECT_FALSE(
