@@ -226,10 +226,7 @@ void InputTextField::onBackgroundTouch(const platform::TouchEvent& event)
         return;
     if (!background_->bounds(nullptr).contains(touch->global))
         return;
-    if (!native_)
-        addNativeField();
-    if (native_ && !native_->visible())
-        showNativeField();
+    bringUpNativeField();
     if (native_)
         native_->assignFocus();
 }

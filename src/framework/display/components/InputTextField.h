@@ -115,6 +115,8 @@ private:
     void drawSnapshot();
     void drawReplacement(const AssetName& asset, const QString& shown, quint32 colour);
     void makeNativeField();
+    // The native field put on if it is not yet, and shown if it is hidden.
+    void bringUpNativeField();
     void listenToNativeField();
     void listenToRoot();
     static void relabelReturnKeys();

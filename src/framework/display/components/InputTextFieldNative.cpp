@@ -163,14 +163,18 @@ void InputTextField::hideNativeField()
 
 void InputTextField::assignFocus()
 {
-    if (hasReplacement()) {
-        if (!native_)
-            addNativeField();
-        if (native_ && !native_->visible())
-            showNativeField();
-    }
+    if (hasReplacement())
+        bringUpNativeField();
     if (native_)
         native_->assignFocus();
+}
+
+void InputTextField::bringUpNativeField()
+{
+    if (!native_)
+        addNativeField();
+    if (native_ && !native_->visible())
+        showNativeField();
 }
 
 void InputTextField::removeFocus()
