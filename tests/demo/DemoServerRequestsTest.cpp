@@ -3,9 +3,6 @@
 
 #include "DemoServerTestSupport.h"
 
-#include <QBuffer>
-#include <QImage>
-#include <QSet>
 #include <set>
 
 #include <chrono>
@@ -108,12 +105,7 @@ TEST_F(DemoServerTest, UploadsAndSharesTakeTheAppsBodies)
 {
     const std::string token = signIn();
     const std::string boundary(32, 'q');
-    QImage photo(400, 400, QImage::Format_RGB32);
-    photo.fill(QColor("#FFD200"));
-    QByteArray jpeg;
-    QBuffer buffer(&jpeg);
-    buffer.open(QIODevice::WriteOnly);
-    photo.save(&buffer, "JPEG");
+    const std::string jpeg = jpegOf(QSize(400, 400), QColor("#FFD200"));
     std::string body;
     for (const auto& [name, value] : {std::pair{"component_id", "21"}, std::pair{"network", "instagram"}})
         body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value
@@ -121,7 +113,7 @@ TEST_F(DemoServerTest, UploadsAndSharesTakeTheAppsBodies)
     body += "--" + boundary
         + "\r\nContent-Disposition: form-data; name=\"value\"; filename=\"image.jpg\"\r\n"
           "Content-Type: image/jpeg\r\n\r\n"
-        + jpeg.toStdString() + "\r\n--" + boundary + "--";
+        + jpeg + "\r\n--" + boundary + "--";
     httplib::Headers headers = auth(token);
     headers.emplace("Cache-Control", "no-cache");
     auto uploaded = client->Put(
@@ -132,7 +124,7 @@ TEST_F(DemoServerTest, UploadsAndSharesTakeTheAppsBodies)
     EXPECT_EQ(received.header("Content-Type"), "multipart/form-data; boundary=" + boundary);
     EXPECT_EQ(received.field("network"), "instagram");
     ASSERT_EQ(received.files.size(), 1u);
-    EXPECT_EQ(received.files[0].content, jpeg.toStdString());
+    EXPECT_EQ(received.files[0].content, jpeg);
 
     // The member's picture leads the Instagram list of the social-share component.
     auto mission = object(client->Get(api("missions?project=101"), auth(token)))

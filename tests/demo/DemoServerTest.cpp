@@ -1,17 +1,12 @@
-// The stand-in server over real HTTP: sign-in, activation, projects, answers, uploads,
-// state across a restart, and the faults that tests can make it show.
+// The stand-in server over real HTTP: sign-in, activation, projects, answers, uploads, what
+// it holds for tests to read back, and state across a restart.
 
 #include "DemoServerTestSupport.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QSet>
-#include <set>
-
-#include <chrono>
 
 using namespace demo_test;
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -210,15 +205,8 @@ TEST_F(DemoServerTest, AnswerAndSubmissionComeBackWithTheMission)
 TEST_F(DemoServerTest, UploadIsServedBackWithAThumbnail)
 {
     const std::string token = signIn();
-    QImage photo(1600, 1200, QImage::Format_RGB32);
-    photo.fill(QColor("#49B969"));
-    QByteArray jpeg;
-    {
-        QBuffer buffer(&jpeg);
-        buffer.open(QIODevice::WriteOnly);
-        photo.save(&buffer, "JPEG");
-    }
-    httplib::MultipartFormDataItems items{{"value", jpeg.toStdString(), "image.jpg", "image/jpeg"}};
+    const std::string jpeg = jpegOf(QSize(1600, 1200), QColor("#49B969"));
+    httplib::MultipartFormDataItems items{{"value", jpeg, "image.jpg", "image/jpeg"}};
     auto r = client->Post(api("projects/101/moments/upload"), auth(token), items);
     ASSERT_EQ(r->status, 201);
     const QJsonObject moment = object(r);
@@ -226,7 +214,7 @@ TEST_F(DemoServerTest, UploadIsServedBackWithAThumbnail)
 
     auto full = client->Get(QUrl(moment.value("image").toString()).path().toStdString());
     ASSERT_EQ(full->status, 200);
-    EXPECT_EQ(full->body, jpeg.toStdString());
+    EXPECT_EQ(full->body, jpeg);
     auto thumb = client->Get(QUrl(moment.value("thumb").toString()).path().toStdString());
     ASSERT_EQ(thumb->status, 200);
     const QImage small = QImage::fromData(QByteArray::fromStdString(thumb->body));

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +28,17 @@ inline QJsonObject object(const httplib::Result& r)
 inline QJsonArray array(const httplib::Result& r)
 {
     return QJsonDocument::fromJson(QByteArray::fromStdString(r->body)).array();
+}
+// A photo of one colour, as the bytes of a JPEG file.
+inline std::string jpegOf(QSize size, const QColor& colour)
+{
+    QImage photo(size, QImage::Format_RGB32);
+    photo.fill(colour);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photo.save(&buffer, "JPEG");
+    return jpeg.toStdString();
 }
 
 class DemoServerTest : public ::testing::Test
