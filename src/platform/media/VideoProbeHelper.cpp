@@ -50,7 +50,7 @@ struct VideoProbeRun::Impl
     {
         VideoInfo info;
         info.error = why;
-        answer(std::move(info));
+        answer(info);
     }
 
     void onFinished(int code, QProcess::ExitStatus status)
@@ -82,12 +82,12 @@ struct VideoProbeRun::Impl
             info.size = QSize();
         if (picture)
             info.thumbnail = QImage(picture->fileName(), "PNG");
-        answer(std::move(info));
+        answer(info);
     }
 
     // Runs from the process's signals or the timer: the process is let go of later, and
     // nothing here is touched once done has run (it may destroy the run).
-    void answer(VideoInfo info)
+    void answer(const VideoInfo& info)
     {
         if (timer)
             timer->cancel();
