@@ -168,13 +168,19 @@ int runVideoProbeHelper(int argc, char** argv)
 {
     // Nothing is shown; the picture is read on the processor.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Qt takes its own options (-platform, -reverse, -session and more) from what it is
+    // given, "--" or not, and a video may have such a name: it is given the program alone.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QCommandLineParser parser;
     parser.addOption({kPicture, {}, QStringLiteral("file")});
     parser.addOption({kFit, {}, QStringLiteral("size")});
     parser.addOption({kAt, {}, QStringLiteral("ms")});
     parser.addPositionalArgument(QStringLiteral("video"), {});
-    if (!parser.parse(QCoreApplication::arguments()) || parser.positionalArguments().size() != 1)
+    if (!parser.parse(arguments) || parser.positionalArguments().size() != 1)
         answerAndLeave("failed the video probe was started wrongly", 2);
 
     VideoProbeOptions options;

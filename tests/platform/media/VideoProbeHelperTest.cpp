@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/base/Clock.h"
@@ -109,6 +110,24 @@ TEST_F(VideoProbeHelper, AnswersLengthAndPictureWithoutTheBackEndInThisProcess)
     EXPECT_EQ(QDir(temp.path()).entryList(QDir::Files), QStringList())
         << "the picture files are read and deleted";
     EXPECT_FALSE(mediaBackEndLoaded());
+}
+
+TEST_F(VideoProbeHelper, AVideoNamedLikeAnOptionIsStillTheVideo)
+{
+    // Names that Qt or the helper's own command line would take for options, given as a
+    // path relative to where the helper runs.
+    for (const QString name : {"-reverse", "-platform", "-qmljsdebugger=port:1", "--picture=x.png", "--"}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(AviWriter::write(dir.filePath(name), 20, 10, {64, 48}));
+        QProcess helper;
+        helper.setWorkingDirectory(dir.path());
+        helper.start(QStringLiteral(QUILLORY_VIDEO_PROBE), {QStringLiteral("--"), name});
+        ASSERT_TRUE(helper.waitForFinished(30000));
+        const QByteArray answer = helper.readAllStandardOutput();
+        EXPECT_TRUE(answer.startsWith("video ")) << answer.toStdString();
+        EXPECT_EQ(helper.exitCode(), 0);
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.png"))));
 }
 
 TEST_F(VideoProbeHelper, AHelperThatCrashesHangsOrTalksNonsenseFailsTheProbe)
