@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRgb>
 
 namespace platform {
@@ -20,6 +21,9 @@ struct ColorTransform
     ColorTransform after(const ColorTransform& inner) const;
     // On an unpremultiplied pixel.
     QRgb apply(QRgb pixel) const;
+    // On every pixel of a layer, as apply() on each one unpremultiplied; the layer comes out
+    // premultiplied ARGB32, and fully transparent pixels stay so unless the alpha is offset.
+    void applyTo(QImage& layer) const;
 
     bool operator==(const ColorTransform&) const = default;
 };
