@@ -8,6 +8,19 @@
 
 namespace platform {
 
+// The nearest of 0..255, halves away from zero: std::lround clamped, without a library call
+// for each channel of each pixel. Below 0 and NaN give 0.
+inline int channelOf(double value)
+{
+    if (!(value > 0))
+        return 0;
+    if (value >= 255)
+        return 255;
+    // Exact: value and its whole part lie within a factor of two of each other.
+    const int whole = static_cast<int>(value);
+    return whole + (value - whole >= 0.5 ? 1 : 0);
+}
+
 struct ColorTransform
 {
     double redMultiplier = 1, greenMultiplier = 1, blueMultiplier = 1, alphaMultiplier = 1;

@@ -11,6 +11,8 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <cmath>
+#include <iomanip>
 #include <limits>
 
 using namespace platform;
@@ -240,8 +242,10 @@ TEST_F(ArtDrawTest, AColourTransformOnALayerMatchesItOnEachPixel)
     wild.blueOffset = 300;
     wild.redOffset = -20;
     wild.alphaOffset = 40.5;
-    for (const ColorTransform& ct :
-        {ColorTransform::tint(Qt::white), ColorTransform::tint(QColor(0x49B969), 0.35), fade, wild}) {
+    ColorTransform recolourAndShow = ColorTransform::tint(QColor(0x6950A1));
+    recolourAndShow.alphaOffset = 12;
+    for (const ColorTransform& ct : {ColorTransform::tint(Qt::white), ColorTransform::tint(QColor(0x49B969)),
+             ColorTransform::tint(QColor(0x49B969), 0.35), fade, wild, recolourAndShow}) {
         QImage fast = layer;
         ct.applyTo(fast);
         int wrong = 0;
@@ -254,6 +258,18 @@ TEST_F(ArtDrawTest, AColourTransformOnALayerMatchesItOnEachPixel)
             }
         EXPECT_EQ(wrong, 0) << ct.redMultiplier << " " << ct.alphaOffset;
     }
+}
+
+TEST_F(ArtDrawTest, AChannelRoundsAsTheLibraryDoesAndStaysWithin0To255)
+{
+    std::vector<double> values{-1e12, -0.5, -0.0, 0.49999999999999994, 254.49999999999997, 255.5, 1e12};
+    for (double v = -3; v <= 260; v += 0.125)
+        values.insert(values.end(), {v, std::nextafter(v, -1e9), std::nextafter(v, 1e9)});
+    for (const double v : values)
+        ASSERT_EQ(channelOf(v), std::clamp(std::lround(v), 0L, 255L)) << std::setprecision(17) << v;
+    EXPECT_EQ(channelOf(std::nan("")), 0);
+    EXPECT_EQ(channelOf(-HUGE_VAL), 0);
+    EXPECT_EQ(channelOf(HUGE_VAL), 255);
 }
 
 } // namespace
