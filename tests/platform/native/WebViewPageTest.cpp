@@ -210,5 +210,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!::testing::GTEST_FLAG(list_tests))
         ensureNativeTestApp();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // The application object's end stops the page engine's threads, which may still be
+    // closing the last page; exit must not unload the libraries they run in.
+    closeNativeTestApp();
+    return failed;
 }
