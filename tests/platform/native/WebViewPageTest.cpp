@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -114,7 +115,46 @@ struct WebViewPage : ::testing::Test
     Ref<Events> events = make<Events>();
 };
 
+bool pageEngineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 } // namespace
+
+TEST(WebViewStart, ThePageEngineLoadsWithTheFirstWebViewWhichDrawsItsPage)
+{
+    // The program starts without the page engine, a large library; the first web view
+    // brings it in, and its page must still come to the window. (First in this file, so
+    // that it meets the program's first web view when the tests share one process.)
+    Window window(Window::Options{QSize(360, 640), 1});
+    window.show();
+    EXPECT_FALSE(pageEngineLoaded());
+    auto view = make<NativeWebView>();
+    ASSERT_NE(view->control(), nullptr);
+    EXPECT_TRUE(pageEngineLoaded());
+    view->setViewPort({0, 0, 360, 640});
+    view->attach();
+    auto events = make<Events>();
+    view->loadComplete.connect(guarded(events, [e = events.get()](const QUrl& u) { e->loaded << u; }));
+
+    const QColor painted(0x2e, 0x8b, 0x57);
+    PageServer server(
+        "<html><body style='margin:0; background:" + painted.name().toLatin1() + "'></body></html>");
+    ASSERT_TRUE(view->loadUrl(server.url()));
+    ASSERT_TRUE(waitUntil([&] { return events->loaded.contains(server.url()); }, 30000));
+    QColor shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = window.quickWindow()->grabWindow().pixelColor(180, 320);
+            return shown == painted;
+        },
+        10000))
+        << "the middle of the view shows " << shown.name().toStdString();
+    view->dispose();
+    flushDeferredDeletes();
+}
 
 TEST_F(WebViewPage, ALocalFileIsRefusedBeforeAnythingLoads)
 {
