@@ -25,11 +25,13 @@ from table import print_table  # noqa: E402
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", required=True, help="the release build folder")
+    parser = argparse.ArgumentParser(
+        prog="bench/run", description=" ".join(__doc__.split("\n\n")[0].split()),
+        epilog="Every row when --only is not given. The method and the last figures: docs/benchmark.md.")
+    parser.add_argument("--build", required=True, help="the release build folder (bench/run gives it)")
     parser.add_argument("--only", default="", help="comma-separated rows: start,lists,tablet,rounds,import,video")
-    parser.add_argument("--rounds", type=int, default=200)
-    parser.add_argument("--starts", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=200, help="rounds through the screens (default 200)")
+    parser.add_argument("--starts", type=int, default=5, help="starts timed, the median taken (default 5)")
     parser.add_argument("--keep", action="store_true", help="keep the work folder")
     args = parser.parse_args()
 

@@ -1,6 +1,7 @@
 #include "platform/media/VideoProbe.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
@@ -9,8 +10,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <deque>
+#include <optional>
 
 #include "platform/base/Clock.h"
+#include "platform/media/VideoProbeHelper.h"
 
 namespace platform {
 
@@ -26,7 +29,43 @@ std::deque<Ref<VideoProbe>>& waiting()
 }
 bool probeRunning = false;
 
+struct Helper
+{
+    QString program; // empty: probes run here
+    int timeoutMs = VideoProbe::kHelperTimeoutMs;
+};
+
+// Chosen on the first probe unless set before.
+std::optional<Helper>& chosenHelper()
+{
+    static std::optional<Helper> helper;
+    return helper;
+}
+
+const Helper& helper()
+{
+    auto& chosen = chosenHelper();
+    if (!chosen) {
+        const QFileInfo beside(
+            QDir(QCoreApplication::applicationDirPath()).filePath(VideoProbe::kHelperName));
+        chosen = Helper{beside.isFile() && beside.isExecutable() ? beside.filePath() : QString()};
+    }
+    return *chosen;
+}
+
 } // namespace
+
+const QString VideoProbe::kHelperName = QStringLiteral("quillory-video-probe");
+
+void VideoProbe::useHelper(const QString& program, int timeoutMs)
+{
+    chosenHelper() = Helper{program, timeoutMs};
+}
+
+void VideoProbe::probeHere()
+{
+    chosenHelper() = Helper{};
+}
 
 // On a later turn, so that done never runs inside read() and a finished probe's player has
 // left the call stack before the next one starts.
@@ -47,6 +86,7 @@ struct VideoProbe::Impl
     VideoProbeOptions options;
     std::unique_ptr<QMediaPlayer> player;
     std::unique_ptr<QVideoSink> sink;
+    std::unique_ptr<VideoProbeRun> run;
     std::shared_ptr<Timer> timer;
     VideoInfo info;
     bool loaded = false;
@@ -86,6 +126,20 @@ void VideoProbe::begin()
         finish(false, QStringLiteral("no such file"));
         return;
     }
+    const Helper& chosen = helper();
+    if (chosen.program.isEmpty()) {
+        beginHere();
+        return;
+    }
+    d->run = std::make_unique<VideoProbeRun>(
+        chosen.program, chosen.timeoutMs, d->path, d->options, guarded(this, [this](const VideoInfo& info) {
+            d->info = info;
+            finish(info.ok, info.error);
+        }));
+}
+
+void VideoProbe::beginHere()
+{
     d->player = std::make_unique<QMediaPlayer>();
     d->sink = std::make_unique<QVideoSink>();
     d->player->setVideoSink(d->sink.get());
@@ -157,6 +211,9 @@ void VideoProbe::finish(bool ok, const QString& error)
         player->setParent(sink);
         sink->deleteLater();
     }
+    // The run has answered (from its last step, which touches nothing after) or ends here
+    // unanswered, its helper killed.
+    d->run.reset();
     d->info.ok = ok;
     d->info.error = error;
 

@@ -39,6 +39,8 @@ struct Video : ::testing::Test
 
 TEST_F(Video, ProbeReadsLengthAndThumbnailInOrder)
 {
+    // In this process, as where no helper program can be started.
+    VideoProbe::probeHere();
     QList<VideoInfo> answers;
     auto collect = guarded(owner, [&](const VideoInfo& info) { answers << info; });
     VideoProbe::read(clip, collect, {.thumbnail = true, .thumbnailSize = {32, 32}});
