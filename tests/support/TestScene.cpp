@@ -16,6 +16,7 @@
 #include "platform/native/Window.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/ShownTexts.h"
+#include "support/PageEngine.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -68,9 +69,10 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
 
 // The window goes before the program ends: a QML engine still alive at exit keeps its
 // objects where the leak checker cannot see them, and would be reported as leaking.
-// The application object follows it: its end stops the page engine, whose threads are
-// still closing the window's web pages; left running into the program's exit, they use
-// the libraries that exit is unloading under them.
+// In a program that opened a web view the application object follows it: its end stops the
+// page engine, whose threads are still closing the window's web pages; left running into
+// the program's exit, they use the libraries that exit is unloading under them. Other
+// programs have no engine to stop and keep the application object to the end.
 class CloseWindowAndAppAtTheEnd : public ::testing::EmptyTestEventListener
 {
 public:
@@ -87,6 +89,11 @@ private:
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        if (!pageEngineLoaded()) {
+            // Reachable as the application instance until the process ends.
+            [[maybe_unused]] auto* kept = app_.release();
+            return;
+        }
         app_.reset();
     }
     std::unique_ptr<platform::Window> window_;
@@ -120,7 +127,8 @@ TestScene::TestScene()
     // Qt Quick holds finger moves back until the next rendered frame and merges them;
     // tests want each move delivered when it is made.
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
-    // The application and the window stay until the tests have run.
+    // The window stays until the tests have run, and in a program that opened a web view the
+    // application object with it.
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {
         static int argc = 1;

@@ -14,6 +14,7 @@
 #include "NativeTestApp.h"
 #include "platform/native/NativeWebView.h"
 #include "platform/native/Window.h"
+#include "support/PageEngine.h"
 
 using namespace platform;
 
@@ -115,12 +116,6 @@ struct WebViewPage : ::testing::Test
     Ref<Events> events = make<Events>();
 };
 
-bool pageEngineLoaded()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
-}
-
 } // namespace
 
 TEST(WebViewStart, ThePageEngineLoadsWithTheFirstWebViewWhichDrawsItsPage)
@@ -130,10 +125,10 @@ TEST(WebViewStart, ThePageEngineLoadsWithTheFirstWebViewWhichDrawsItsPage)
     // that it meets the program's first web view when the tests share one process.)
     Window window(Window::Options{QSize(360, 640), 1});
     window.show();
-    EXPECT_FALSE(pageEngineLoaded());
+    EXPECT_FALSE(testing_support::pageEngineLoaded());
     auto view = make<NativeWebView>();
     ASSERT_NE(view->control(), nullptr);
-    EXPECT_TRUE(pageEngineLoaded());
+    EXPECT_TRUE(testing_support::pageEngineLoaded());
     view->setViewPort({0, 0, 360, 640});
     view->attach();
     auto events = make<Events>();
