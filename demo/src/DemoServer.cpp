@@ -1,21 +1,19 @@
 #include "DemoServer.h"
 
+#include "Misdeeds.h"
+#include "RequestReading.h"
 #include "World.h"
 
 #include <httplib.h>
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QUrl>
-#include <QUrlQuery>
 
 #include <condition_variable>
 #include <iostream>
 #include <random>
 #include <regex>
-#include <set>
 #include <thread>
 
 #ifndef QUILLORY_DEMO_DATA_DIR
@@ -32,76 +30,9 @@ namespace quillory::demo {
 
 namespace {
 
-// Multipart bodies are read whole and taken apart here: the HTTP library refuses a body whose
-// closing delimiter has no line break after it, which the standard allows and the app sends.
-const char* const kMultipartHeader = "X-Quillory-Multipart-Type";
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 QString qs(const std::string& s)
 {
     return QString::fromStdString(s);
-}
-
-// Form bodies are decoded here, whatever the method: the app sends them with PUT and
-// DELETE as well as POST.
-QMultiMap<QString, QString> decodeForm(const std::string& body)
-{
-    QMultiMap<QString, QString> out;
-    const QString text = qs(body).replace('+', ' ');
-    for (const QString& pair : text.split('&', Qt::SkipEmptyParts)) {
-        const qsizetype eq = pair.indexOf('=');
-        const QString key = QUrl::fromPercentEncoding(pair.left(eq).toUtf8());
-        const QString value = eq < 0 ? QString() : QUrl::fromPercentEncoding(pair.mid(eq + 1).toUtf8());
-        out.insert(key, value);
-    }
-    return out;
-}
-
-// A multipart body, part by part, for requests whose parts the HTTP library left unread.
-void decodeMultipart(const std::string& body, const std::string& contentType, ReceivedRequest& out)
-{
-    const auto at = contentType.find("boundary=");
-    if (at == std::string::npos)
-        return;
-    std::string boundary = contentType.substr(at + 9);
-    if (!boundary.empty() && boundary.front() == '"')
-        boundary = boundary.substr(1, boundary.find('"', 1) - 1);
-    const std::string delimiter = "--" + boundary;
-    size_t pos = body.find(delimiter);
-    while (pos != std::string::npos) {
-        pos += delimiter.size();
-        if (body.compare(pos, 2, "--") == 0)
-            break;
-        if (body.compare(pos, 2, "\r\n") == 0)
-            pos += 2;
-        const size_t headersEnd = body.find("\r\n\r\n", pos);
-        if (headersEnd == std::string::npos)
-            break;
-        const std::string headers = body.substr(pos, headersEnd - pos);
-        const size_t next = body.find("\r\n" + delimiter, headersEnd + 4);
-        if (next == std::string::npos)
-            break;
-        ReceivedFile part;
-        part.content = body.substr(headersEnd + 4, next - headersEnd - 4);
-        std::smatch m;
-        if (std::regex_search(headers, m, std::regex(R"re(name="([^"]*)")re")))
-            part.name = m[1];
-        if (std::regex_search(headers, m, std::regex(R"re(filename="([^"]*)")re")))
-            part.filename = m[1];
-        if (std::regex_search(headers, m, std::regex(R"(Content-Type:\s*([^\r\n]+))", std::regex::icase)))
-            part.contentType = m[1];
-        if (part.filename.empty() && part.contentType.empty())
-            out.form.emplace(part.name, part.content);
-        else
-            out.files.push_back(std::move(part));
-        pos = next + 2;
-    }
 }
 
 bool loopback(const std::string& host)
@@ -109,151 +40,7 @@ bool loopback(const std::string& host)
     return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
-// How a request misbehaves in the fault mode.
-enum class Misdeed
-{
-    None,
-    Fail,
-    Stall,
-    Drop,
-    Unauthorized,
-    Mangle,
-};
-
-const char* nameOf(Misdeed m)
-{
-    switch (m) {
-    case Misdeed::None:
-        return "";
-    case Misdeed::Fail:
-        return "fail";
-    case Misdeed::Stall:
-        return "stall";
-    case Misdeed::Drop:
-        return "drop";
-    case Misdeed::Unauthorized:
-        return "401";
-    case Misdeed::Mangle:
-        return "mangle";
-    }
-    return "";
-}
-
-// The number of values below the root, each member and element counted with its own.
-int countValues(const QJsonValue& v)
-{
-    int n = 0;
-    if (v.isObject())
-        for (const QJsonValue child : v.toObject())
-            n += 1 + countValues(child);
-    else if (v.isArray())
-        for (const QJsonValue child : v.toArray())
-            n += 1 + countValues(child);
-    return n;
-}
-
-// A value of another type than v's.
-QJsonValue otherType(const QJsonValue& v, std::mt19937& rng)
-{
-    const int pick = int(rng() % 3);
-    if (v.isString())
-        return pick == 0 ? QJsonValue(42) : pick == 1 ? QJsonValue(QJsonObject{}) : QJsonValue(true);
-    if (v.isDouble())
-        return pick == 0 ? QJsonValue(QStringLiteral("x7"))
-            : pick == 1  ? QJsonValue(QJsonArray{})
-                         : QJsonValue(false);
-    if (v.isBool())
-        return pick == 0 ? QJsonValue(QStringLiteral("yes")) : QJsonValue(1);
-    if (v.isObject())
-        return pick == 0 ? QJsonValue(QJsonArray{1, 2})
-            : pick == 1  ? QJsonValue(QStringLiteral("{}"))
-                         : QJsonValue(3);
-    if (v.isArray())
-        return pick == 0 ? QJsonValue(QJsonObject{{"0", 1}})
-            : pick == 1  ? QJsonValue(QStringLiteral("[]"))
-                         : QJsonValue(0);
-    return pick == 0 ? QJsonValue(0) : QJsonValue(QStringLiteral(""));
-}
-
-// v rebuilt with the values numbered in `spoilt` (depth first, from 0) removed, made null or
-// given another type; nullopt when v itself goes.
-std::optional<QJsonValue> spoil(
-    const QJsonValue& v, const std::set<int>& spoilt, int& counter, std::mt19937& rng)
-{
-    const auto child = [&](const QJsonValue& c) -> std::optional<QJsonValue> {
-        const int index = counter++;
-        std::optional<QJsonValue> out = spoil(c, spoilt, counter, rng);
-        if (!spoilt.contains(index))
-            return out;
-        switch (rng() % 3) {
-        case 0:
-            return std::nullopt;
-        case 1:
-            return QJsonValue(QJsonValue::Null);
-        default:
-            return otherType(c, rng);
-        }
-    };
-    if (v.isObject()) {
-        QJsonObject out;
-        const QJsonObject in = v.toObject();
-        for (auto it = in.begin(); it != in.end(); ++it)
-            if (const auto c = child(it.value()))
-                out.insert(it.key(), *c);
-        return out;
-    }
-    if (v.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue element : v.toArray())
-            if (const auto c = child(element))
-                out.append(*c);
-        return out;
-    }
-    return v;
-}
-
-// The JSON body with one to three values spoilt, now and then the whole body; other bodies
-// as they are.
-std::string mangle(const std::string& body, std::mt19937& rng)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(body), &error);
-    if (error.error != QJsonParseError::NoError)
-        return body;
-    const QJsonValue root = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-    const int values = countValues(root);
-    if (values == 0 || rng() % 10 == 0)
-        return rng() % 2 ? "null" : (doc.isObject() ? "[]" : "{}");
-    std::set<int> spoilt;
-    const int wanted = 1 + int(rng() % 3);
-    for (int i = 0; i < wanted; ++i)
-        spoilt.insert(int(rng() % unsigned(values)));
-    int counter = 0;
-    const QJsonValue out = *spoil(root, spoilt, counter, rng);
-    return (out.isObject() ? QJsonDocument(out.toObject()) : QJsonDocument(out.toArray()))
-        .toJson(QJsonDocument::Compact)
-        .toStdString();
-}
-
 } // namespace
-
-std::string ReceivedRequest::header(const std::string& name) const
-{
-    const std::string wanted = lower(name);
-    for (const auto& [key, value] : headers)
-        if (lower(key) == wanted)
-            return value;
-    return {};
-}
-
-std::string ReceivedRequest::field(const std::string& name) const
-{
-    if (auto it = form.find(name); it != form.end())
-        return it->second;
-    if (auto it = query.find(name); it != query.end())
-        return it->second;
-    return {};
-}
 
 struct DemoServer::Impl
 {
@@ -321,36 +108,7 @@ struct DemoServer::Impl
 
     void serve(const httplib::Request& req, httplib::Response& res)
     {
-        ReceivedRequest r;
-        r.method = req.method;
-        r.path = req.path;
-        r.target = req.target;
-        r.body = req.body;
-        const std::string multipartType = req.get_header_value(kMultipartHeader);
-        for (const auto& [k, v] : req.headers) {
-            if (k == kMultipartHeader || (!multipartType.empty() && lower(k) == "content-type"))
-                continue;
-            r.headers.emplace(k, v);
-        }
-        if (!multipartType.empty())
-            r.headers.emplace("Content-Type", multipartType);
-        for (const auto& [k, v] : req.params)
-            r.query.emplace(k, v);
-        if (req.path.rfind("/api/", 0) == 0)
-            r.apiPath = req.path.substr(5);
-        const std::string contentType = req.get_header_value("Content-Type");
-        if (lower(contentType).find("application/x-www-form-urlencoded") == 0) {
-            const QMultiMap<QString, QString> form = decodeForm(req.body);
-            for (auto it = form.cbegin(); it != form.cend(); ++it)
-                r.form.emplace(it.key().toStdString(), it.value().toStdString());
-        } else if (!multipartType.empty()) {
-            decodeMultipart(req.body, multipartType, r);
-        }
-        // Query values of the request line win over those the library took from a form body.
-        r.query.clear();
-        const QUrlQuery query(QUrl(qs(req.target)).query());
-        for (const auto& [k, v] : query.queryItems(QUrl::FullyDecoded))
-            r.query.emplace(k.toStdString(), v.toStdString());
+        ReceivedRequest r = readRequest(req);
 
         const std::optional<Fault> fault = faultFor(r);
         if (!fault && serveMisdeed(r, res))
@@ -497,14 +255,8 @@ bool DemoServer::start(DemoServerOptions options)
     d->http.set_read_timeout(30, 0);
     d->http.set_keep_alive_max_count(100);
     d->http.set_pre_routing_handler([](const httplib::Request& req, httplib::Response&) {
-        if (lower(req.get_header_value("Content-Type")).find("multipart/form-data") == 0) {
-            // The request object is the library's own, made writable for its handlers' use.
-            auto& request = const_cast<httplib::Request&>(req);
-            const std::string type = req.get_header_value("Content-Type");
-            request.headers.erase("Content-Type");
-            request.headers.emplace("Content-Type", "application/octet-stream");
-            request.headers.emplace(kMultipartHeader, type);
-        }
+        // The request object is the library's own, made writable for its handlers' use.
+        setMultipartAside(const_cast<httplib::Request&>(req));
         return httplib::Server::HandlerResponse::Unhandled;
     });
     auto handler = [this](const httplib::Request& req, httplib::Response& res) { d->serve(req, res); };

@@ -25,10 +25,10 @@ std::optional<QJsonObject> Quillory::Quillory_manifest_source()
     return builtInManifest();
 }
 
-Quillory::Quillory(Ref<NativeStage> stage, LaunchOptions options, std::optional<QJsonObject> manifest)
+Quillory::Quillory(Ref<NativeStage> stage, LaunchOptions options)
     : stage_(std::move(stage))
     , options_(std::move(options))
-    , manifest_(manifest ? std::move(manifest) : Quillory_manifest_source())
+    , manifest_(Quillory_manifest_source())
 { }
 
 void Quillory::construct()

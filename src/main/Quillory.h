@@ -27,9 +27,7 @@ public:
     static std::optional<QDomDocument> Quillory_config_source(const platform::LaunchOptions& options);
     static std::optional<QJsonObject> Quillory_manifest_source();
 
-    // manifest: in place of the built-in one.
-    Quillory(platform::Ref<NativeStage> stage, platform::LaunchOptions options,
-        std::optional<QJsonObject> manifest = std::nullopt);
+    Quillory(platform::Ref<NativeStage> stage, platform::LaunchOptions options);
     void construct() override;
 
     // The framework's ready callback.

@@ -1,6 +1,7 @@
 #include "AppJourney.h"
 
 #include "app/controllers/AchievementController.h"
+#include "app/controllers/AppHooks.h"
 #include "app/controllers/AppReach.h"
 #include "app/controllers/AppStores.h"
 #include "app/controllers/HelpController.h"
@@ -12,13 +13,16 @@
 #include "app/data/AppClasses.h"
 #include "app/view/help/OnboardingOverlay.h"
 #include "app/view/missions/AchievementUI.h"
+#include "framework/FrameworkTestSupport.h"
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
+#include "framework/core/OrvelGlobals.h"
 #include "framework/display/DisplayServices.h"
 #include "framework/display/NativeStage.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/services/remote/ServiceFlow.h"
+#include "framework/settings/ColorPreset.h"
 #include "framework/settings/Language.h"
 #include "framework/textures/TexturePack.h"
 #include "framework/utils/DebugUtils.h"
@@ -26,6 +30,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Trace.h"
 #include "platform/device/DeviceExtensions.h"
+#include "platform/native/AppLifecycle.h"
 #include "platform/native/LaunchOptions.h"
 #include "platform/native/NativeTextField.h"
 #include "platform/storage/SecretStore.h"
@@ -61,31 +66,46 @@ Ref<NativeStage> sceneStage()
 
 void AppJourney::SetUp()
 {
+    prepare();
+    if (HasFatalFailure())
+        return;
+    startApp();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(waitForScreen(QStringLiteral("WelcomeScreen")));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(DialogBridge::initialized());
+}
+
+void AppJourney::prepare()
+{
     JourneyFixture::SetUp();
     if (HasFatalFailure())
         return;
     static bool registered = false;
     if (!std::exchange(registered, true))
         registerFramework();
-    const QString storage = dir.filePath(QStringLiteral("storage"));
     // The stand-in server dates its sample projects and missions from today, so the app's
     // clock reads today too (the test scene's clock would otherwise start in 1970).
     Clock::instance().setWallClock(QDateTime::currentDateTime());
-
     dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
+}
+
+void AppJourney::startApp()
+{
+    const QString storage = dir.filePath(QStringLiteral("storage"));
     const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
         QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
     const auto app = make<Quillory>(sceneStage(), launch);
     quillory_ = app;
     ASSERT_TRUE(until([&] { return app->ready(); }));
-    ASSERT_TRUE(until([this] { return currentScreen() == QStringLiteral("WelcomeScreen"); }));
-    ASSERT_TRUE(settle());
     projects = ApplicationController::instance()->projectController();
-    ASSERT_TRUE(DialogBridge::initialized());
 }
 
-void AppJourney::endApp()
+void AppJourney::quitApp()
 {
+    if (!quillory_)
+        return;
     BTween::killCue();
     if (const auto manager = DisplayServices::screen_manager.lock())
         if (const auto shown = manager->getCurrentScreen())
@@ -94,19 +114,32 @@ void AppJourney::endApp()
     RemoteService::reset();
     ApplicationController::reset();
     quillory_.reset();
+    projects.reset();
     AppStores::reset();
     AppReach::reset();
     if (Orvel::core)
         Orvel::core->stopProcessEngine();
     Orvel::core.reset();
+    DisplayServices::screen_manager.reset();
+    DisplayServices::application_container.reset();
+    OrvelGlobals::instance.reset();
     Language::reset();
+    ColorPreset::reset();
     scene().reset();
     TexturePack::deleteAllTexturePacks();
+    // The hooks the start installed, and the device as the run left it.
+    AppHooks::reset();
+    AppLifecycle::instance().reset();
+    journey_devices::resetAll();
+    SecretStore::resetApp();
+    framework_test::settleEvents();
+    flushDeferredDeletes();
+    dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
 }
 
 void AppJourney::TearDown()
 {
-    endApp();
+    quitApp();
     // The server stops and the device bridges go back last.
     JourneyFixture::TearDown();
 }
@@ -141,7 +174,23 @@ ScreenManager& AppJourney::screens() const
 
 QString AppJourney::currentScreen() const
 {
-    return screens().getCurrentScreenName();
+    const auto manager = DisplayServices::screen_manager.lock();
+    return manager ? manager->getCurrentScreenName() : QString();
+}
+
+bool AppJourney::waitForScreen(const QString& name)
+{
+    return until([&] { return currentScreen() == name && !screens().navigating(); });
+}
+
+QStringList AppJourney::history() const
+{
+    QStringList names;
+    if (const auto& entries = screens().screen_history())
+        for (const auto& entry : *entries)
+            if (const ScreenEntry* screen = screens().manifest().screens->byId(entry.id))
+                names << screen->name;
+    return names;
 }
 
 Ref<OrvelScreen> AppJourney::currentView() const
@@ -244,18 +293,9 @@ bool AppJourney::askedFor(const QString& screen) const
 
 void AppJourney::restartApp()
 {
-    endApp();
-    DialogBridge::reset();
-    SecretStore::resetApp();
-    flushDeferredDeletes();
-
-    dialogs = DeviceExtensions::instance().useScripted().dialogs.get();
-    const QString storage = dir.filePath(QStringLiteral("storage"));
-    const auto launch = LaunchOptions::parse({QStringLiteral("quillory"), QStringLiteral("--gateway"),
-        QString::fromStdString(server.gatewayUrl()), QStringLiteral("--storage"), storage});
-    const auto app = make<Quillory>(sceneStage(), launch);
-    quillory_ = app;
-    ASSERT_TRUE(until([&] { return app->ready(); }));
+    quitApp();
+    startApp();
+    ASSERT_FALSE(HasFatalFailure());
     // The start may pass through the splash and a screen put behind the landing one: it has
     // landed once the shown screen stays the same for a while.
     QString landed;
@@ -275,7 +315,6 @@ void AppJourney::restartApp()
         },
         6000));
     ASSERT_TRUE(settle());
-    projects = ApplicationController::instance()->projectController();
 }
 
 } // namespace journeys

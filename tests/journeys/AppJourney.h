@@ -1,7 +1,9 @@
 // The whole app against the stand-in server over real HTTP: started by its main class on the
-// test scene, from the built-in configuration and manifest, up to the welcome screen, with
-// the scripted dialogs (a test answers the alerts) and a storage folder of the test's own.
-// Page objects fill the screens' fields and tap their buttons as a member does.
+// test scene, from the built-in configuration and manifest, with the scripted device
+// extensions (a test answers the alerts and hands in notifications) and a storage folder of
+// the test's own. SetUp starts it up to the welcome screen; a journey of the start itself
+// prepares the run alone and starts the app when it is ready to. Page objects fill the
+// screens' fields and tap their buttons as a member does.
 #pragma once
 
 #include "JourneyFixture.h"
@@ -20,11 +22,27 @@ namespace journeys {
 class AppJourney : public journey::JourneyFixture
 {
 protected:
+    // prepare(), then the app started and settled on the welcome screen.
     void SetUp() override;
     void TearDown() override;
+    // The run without the app: the stand-in server, the framework's classes, the clock set to
+    // today and the scripted device.
+    void prepare();
+
+    // Starts the program as main() does, with the stand-in server as its gateway and the
+    // test's storage folder, and waits for the framework; the app goes on to its first screen.
+    void startApp();
+    // Ends the app and everything it set up for the run, as the process's end would; what it
+    // stored stays.
+    void quitApp();
 
     ScreenManager& screens() const;
+    // The screen shown, or the null text before there is a screen manager.
     QString currentScreen() const;
+    // Frames until that screen is shown and no navigation is under way.
+    bool waitForScreen(const QString& name);
+    // The names of the screens in the history, oldest first.
+    QStringList history() const;
     platform::Ref<OrvelScreen> currentView() const;
 
     // Opens a screen as the app would, without a transition, and waits for its entry.
@@ -71,9 +89,6 @@ protected:
     platform::Ref<ProjectController> projects;
 
 private:
-    // Ends the app and everything it set up for the run, as the process's end would.
-    void endApp();
-
     // The app's main class, once there is one.
     platform::Ref<platform::Object> quillory_;
 };

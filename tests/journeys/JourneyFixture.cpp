@@ -1,16 +1,6 @@
 #include "JourneyFixture.h"
 
-#include "framework/extension/Analytics.h"
-#include "framework/extension/ApplicationRaterBridge.h"
-#include "framework/extension/CameraController.h"
-#include "framework/extension/CameraRollExtendedBridge.h"
-#include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/extension/FacebookAPIBridge.h"
-#include "framework/extension/MediaPlayerBridge.h"
-#include "framework/extension/ScannerBridge.h"
-#include "framework/extension/ShareBridge.h"
-#include "framework/extension/push/PushNotificationBridge.h"
+#include "framework/DeviceBridges.h"
 #include "framework/utils/DebugUtils.h"
 #include "platform/base/Object.h"
 #include "platform/base/Trace.h"
@@ -23,18 +13,7 @@ namespace journey_devices {
 
 void resetAll()
 {
-    CameraController::reset();
-    DialogBridge::reset();
-    CameraUIBridge::reset();
-    CameraRollExtendedBridge::reset();
-    ScannerBridge::reset();
-    ApplicationRaterBridge::reset();
-    PushNotificationBridge::reset();
-    ShareBridge::reset();
-    FacebookAPIBridge::reset();
-    Analytics::reset();
-    if (MediaPlayerBridge::initialized())
-        MediaPlayerBridge::instance()->dispose();
+    framework_test::resetBridges();
     platform::DeviceExtensions::instance().useDesktop();
 }
 

@@ -1,28 +1,49 @@
-#include "JourneySupport.h"
+#include "AppJourney.h"
 
 #include <QJsonDocument>
 
 #include "app/controllers/AppReach.h"
+#include "app/controllers/ApplicationController.h"
 #include "app/data/QuilloryUserData.h"
+#include "framework/controllers/ScreenManager.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/utils/DebugUtils.h"
 #include "main/FrameworkStart.h"
+#include "platform/device/DeviceExtensions.h"
 #include "platform/native/AppLifecycle.h"
 
-using namespace journey;
 using quillory::demo::Fault;
 
 namespace {
 
-struct StartupJourney : AppJourney
+// Each journey starts the app itself, after setting the server up for it.
+struct StartupJourney : journeys::AppJourney
 {
+    void SetUp() override { prepare(); }
+
     // The member signed in once, so that the next start signs in by itself.
     void signedInBefore()
     {
         startApp();
         ASSERT_TRUE(waitForScreen("WelcomeScreen"));
-        signInAsDemoMember();
-        ASSERT_TRUE(waitForScreen("ProjectListScreen"));
+        signInOnLoginScreen();
+    }
+
+    ApplicationController& app() const { return *ApplicationController::instance(); }
+    // The screen shown, or the null text while a navigation is under way.
+    QString restingScreen() const { return screens().navigating() ? QString() : currentScreen(); }
+    // The newest alert still open, under another dialog too, or null.
+    platform::Ref<platform::ScriptedDialog> openAlert() const
+    {
+        const auto open = dialogs->open();
+        for (auto it = open.rbegin(); it != open.rend(); ++it)
+            if ((*it)->kind == platform::ScriptedDialog::Kind::Alert)
+                return *it;
+        return nullptr;
+    }
+    void frames(int count)
+    {
+        until([] { return false; }, count);
     }
 };
 
@@ -54,7 +75,7 @@ TEST_F(StartupJourney, WithTheServerDownTheAppStillStartsOnItsOwnTexts)
     server.addFault(Fault{.kind = Fault::Kind::Drop, .pathRegex = "status/.*"});
     startApp();
     ASSERT_TRUE(waitForScreen("WelcomeScreen"));
-    EXPECT_EQ(dialog(), nullptr) << "the status call is quiet about failing";
+    EXPECT_EQ(openAlert(), nullptr) << "the status call is quiet about failing";
 }
 
 TEST_F(StartupJourney, ACriticalUpdateKeepsTheSplashUnderTheAlert)
@@ -64,10 +85,10 @@ TEST_F(StartupJourney, ACriticalUpdateKeepsTheSplashUnderTheAlert)
         .status = 200,
         .body = R"({"version": "99.0.0", "critical": true, "store_url": "https://store.quillory.example"})"});
     startApp();
-    ASSERT_TRUE(waitForDialog());
-    EXPECT_EQ(dialog()->alert.options.size(), 1u) << "a critical update cannot be put off";
-    runUntil([] { return false; }, 120);
-    EXPECT_EQ(screen(), "SplashScreen");
+    ASSERT_TRUE(until([&] { return bool(openAlert()); }));
+    EXPECT_EQ(openAlert()->alert.options.size(), 1u) << "a critical update cannot be put off";
+    frames(120);
+    EXPECT_EQ(restingScreen(), "SplashScreen");
     EXPECT_FALSE(app().status().initRemoteServices);
 }
 
@@ -77,8 +98,8 @@ TEST_F(StartupJourney, AnExpiredSessionLeadsToTheLoginWithTheWelcomeBehind)
     quitApp();
     server.addFault(Fault{.kind = Fault::Kind::Fail, .pathRegex = "users", .status = 401});
     startApp();
-    ASSERT_TRUE(waitForDialog()) << "the member is told the session has ended";
-    dialog()->choose(0);
+    ASSERT_TRUE(until([&] { return bool(openAlert()); })) << "the member is told the session has ended";
+    openAlert()->choose(0);
     ASSERT_TRUE(waitForScreen("LoginScreen"));
     EXPECT_EQ(history().mid(history().size() - 2), (QStringList{"WelcomeScreen", "LoginScreen"}));
     EXPECT_TRUE(RemoteService::session_token().isEmpty());
@@ -88,12 +109,12 @@ TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreenWhenTheAppComesTo
 {
     signedInBefore();
     // Long enough on the list that the app no longer listens for a link.
-    runUntil([] { return false; }, 240);
+    frames(240);
     auto& lifecycle = platform::AppLifecycle::instance();
     lifecycle.windowMinimized(true);
     lifecycle.invoke({QStringLiteral("quillory:?action=navTo&screen=messages")}, QStringLiteral("invoke"));
-    runUntil([] { return false; }, 10);
-    EXPECT_EQ(screen(), "ProjectListScreen") << "a link from outside waits for the app to be in front";
+    frames(10);
+    EXPECT_EQ(restingScreen(), "ProjectListScreen") << "a link from outside waits for the app to be in front";
     lifecycle.windowMinimized(false);
     ASSERT_TRUE(waitForScreen("MessageListScreen"));
     EXPECT_FALSE(
@@ -104,7 +125,7 @@ TEST_F(StartupJourney, ALinkHandedToTheRunningAppOpensItsScreenWhenTheAppComesTo
 TEST_F(StartupJourney, ALinkHandedToTheAppInFrontOpensItsScreenAtOnce)
 {
     signedInBefore();
-    runUntil([] { return false; }, 240);
+    frames(240);
     handOverLink(QStringLiteral("quillory:?action=navTo&screen=messages"));
     ASSERT_TRUE(waitForScreen("MessageListScreen"));
     EXPECT_FALSE(app().inBackground());
@@ -113,14 +134,14 @@ TEST_F(StartupJourney, ALinkHandedToTheAppInFrontOpensItsScreenAtOnce)
 TEST_F(StartupJourney, APushNotificationOpensItsMessage)
 {
     signedInBefore();
-    ASSERT_TRUE(runUntil([&] { return scripted->push->registrations > 0; }))
+    auto& push = *platform::DeviceExtensions::instance().scripted()->push;
+    ASSERT_TRUE(until([&] { return push.registrations > 0; }))
         << "the member is asked on the first arrival on the project list";
-    scripted->push->tokenReceived.emit(QStringLiteral("token-7"), QStringLiteral("device-7"));
-    ASSERT_TRUE(
-        runUntil([&] { return !server.requestsTo("users/add-notifications-token", "POST").empty(); }));
+    push.tokenReceived.emit(QStringLiteral("token-7"), QStringLiteral("device-7"));
+    ASSERT_TRUE(until([&] { return !server.requestsTo("users/add-notifications-token", "POST").empty(); }));
 
-    runUntil([] { return false; }, 200);
-    scripted->push->notificationReceived.emit(
+    frames(200);
+    push.notificationReceived.emit(
         QJsonObject{{"title", "A new message"}, {"u", R"({"action":"navTo","screen":"messages"})"}});
     ASSERT_TRUE(waitForScreen("MessageListScreen"));
 }

@@ -87,3 +87,10 @@ void AppHooks::install()
     installCelebration();
     installComposer();
 }
+
+void AppHooks::reset()
+{
+    SettingsData::pushRegistration = nullptr;
+    AchievementController::celebration = {};
+    FacebookPostComposer::setMaker(nullptr);
+}

@@ -33,6 +33,8 @@ public:
     static inline const QString COMPOSER_CLASS{QStringLiteral("FacebookPostUI")};
 
     static void install();
+    // Takes them out again, as before install(), for a run that has ended.
+    static void reset();
     // The registered class path whose last part is the class name; empty when none is.
     static QString pathOf(const QStringList& registered, const QString& className);
 };

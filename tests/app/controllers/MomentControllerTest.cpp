@@ -3,6 +3,7 @@
 
 #include <QFile>
 
+#include "framework/DeviceBridges.h"
 #include "framework/data/DeviceOperatingSystem.h"
 #include "framework/extension/CameraUIBridge.h"
 #include "framework/extension/DialogBridge.h"
@@ -17,6 +18,7 @@
 
 using namespace platform;
 using namespace app_test;
+using framework_test::resetBridges;
 
 namespace {
 
@@ -69,13 +71,6 @@ struct Moments : AppTest
         NativeApplicationUtils::setDescriptorProvider(nullptr);
         DeviceExtensions::instance().useDesktop();
         AppTest::TearDown();
-    }
-    static void resetBridges()
-    {
-        DialogBridge::reset();
-        CameraUIBridge::reset();
-        CameraRollExtendedBridge::reset();
-        CameraRollExtendedBridge::MAX_IMAGE_WIDTH = CameraRollExtendedBridge::MAX_IMAGE_HEIGHT = 800;
     }
 
     // The member asks to add a moment to the project; the callbacks count what they hear.

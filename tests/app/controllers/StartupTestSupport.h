@@ -12,15 +12,7 @@
 #include "app/data/SettingsData.h"
 #include "app/net/FacebookPostComposer.h"
 #include "app/net/ServiceFlowMap.h"
-#include "framework/extension/ApplicationRaterBridge.h"
-#include "framework/extension/CameraRollExtendedBridge.h"
-#include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/extension/FacebookAPIBridge.h"
-#include "framework/extension/MediaPlayerBridge.h"
-#include "framework/extension/ScannerBridge.h"
-#include "framework/extension/ShareBridge.h"
-#include "framework/extension/push/PushNotificationBridge.h"
+#include "framework/DeviceBridges.h"
 #include "framework/services/remote/RemoteService.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/ScriptedExtensions.h"
@@ -31,29 +23,7 @@ namespace startup_test {
 using platform::make;
 using platform::Ref;
 
-inline QString allExtensionsDescriptor()
-{
-    using namespace platform::ExtensionId;
-    QString xml = QStringLiteral("<application><id>app.quillory</id><extensions>");
-    for (const QString& id :
-        {Dialogs, Share, Facebook, Camera, CameraRoll, MediaPlayer, Scanner, Rater, Analytics, Push})
-        xml += QStringLiteral("<extensionID>") + id + QStringLiteral("</extensionID>");
-    return xml + QStringLiteral("</extensions></application>");
-}
-
-inline void resetBridges()
-{
-    DialogBridge::reset();
-    CameraUIBridge::reset();
-    CameraRollExtendedBridge::reset();
-    ScannerBridge::reset();
-    ApplicationRaterBridge::reset();
-    PushNotificationBridge::reset();
-    ShareBridge::reset();
-    FacebookAPIBridge::reset();
-    if (MediaPlayerBridge::initialized())
-        MediaPlayerBridge::instance()->dispose();
-}
+using framework_test::resetBridges;
 
 struct StartupTest : app_test::AppTest
 {
@@ -61,7 +31,7 @@ struct StartupTest : app_test::AppTest
     {
         AppTest::SetUp();
         NativeApplicationUtils::setDescriptorProvider(
-            guarded(owner, [] { return allExtensionsDescriptor(); }));
+            guarded(owner, [] { return framework_test::descriptorWith(framework_test::allExtensions()); }));
         scripted = &platform::DeviceExtensions::instance().useScripted();
         resetBridges();
         RemoteService::reset();
@@ -71,9 +41,7 @@ struct StartupTest : app_test::AppTest
         ApplicationController::reset();
         resetBridges();
         AppStores::reset();
-        SettingsData::pushRegistration = nullptr;
-        AchievementController::celebration = {};
-        FacebookPostComposer::setMaker(nullptr);
+        AppHooks::reset();
         platform::AppLifecycle::instance().reset();
         NativeApplicationUtils::setDescriptorProvider(nullptr);
         platform::DeviceExtensions::instance().useDesktop();

@@ -2,7 +2,6 @@
 
 #include "../../framework/services/remote/RemoteTestSupport.h"
 
-#include <QDirIterator>
 #include <QFile>
 
 #include "app/controllers/AppReach.h"
@@ -16,6 +15,7 @@
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
 #include "support/AppAssets.h"
+#include "support/StoredFiles.h"
 
 using namespace platform;
 
@@ -141,14 +141,7 @@ std::vector<quillory::demo::ReceivedRequest> ServiceFixture::sent(
 
 QStringList ServiceFixture::filesHolding(const QString& text) const
 {
-    QStringList found;
-    QDirIterator it(Storage::app().root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-            found << file.fileName();
-    }
-    return found;
+    return testing_support::filesHolding(Storage::app().root(), text);
 }
 
 } // namespace service_test

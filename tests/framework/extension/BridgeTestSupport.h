@@ -13,12 +13,8 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include "../DeviceBridges.h"
 #include "../FrameworkTestSupport.h"
-#include "framework/extension/CameraRollExtendedBridge.h"
-#include "framework/extension/CameraUIBridge.h"
-#include "framework/extension/DialogBridge.h"
-#include "framework/extension/MediaPlayerBridge.h"
-#include "framework/extension/ScannerBridge.h"
 #include "framework/settings/Language.h"
 #include "framework/utils/NativeApplicationUtils.h"
 #include "platform/device/ScriptedExtensions.h"
@@ -26,21 +22,12 @@
 #include "platform/storage/Storage.h"
 #include "support/FakeApplication.h"
 
+using framework_test::allExtensions;
+using framework_test::descriptorWith;
+using framework_test::resetBridges;
+
 struct BridgeTest : ::testing::Test
 {
-    static QString descriptorWith(const QStringList& ids)
-    {
-        QString xml = QStringLiteral("<application><id>app.quillory</id><extensions>");
-        for (const QString& id : ids)
-            xml += QStringLiteral("<extensionID>") + id + QStringLiteral("</extensionID>");
-        return xml + QStringLiteral("</extensions></application>");
-    }
-    static QStringList allExtensions()
-    {
-        using namespace platform::ExtensionId;
-        return {Dialogs, Share, Facebook, Camera, CameraRoll, MediaPlayer, Scanner, Rater, Analytics, Push};
-    }
-
     void SetUp() override
     {
         framework_test::ensureApplication();
@@ -57,24 +44,11 @@ struct BridgeTest : ::testing::Test
     void TearDown() override
     {
         resetBridges();
-        if (MediaPlayerBridge::initialized())
-            MediaPlayerBridge::instance()->dispose();
         NativeApplicationUtils::setDescriptorProvider(nullptr);
         platform::DeviceExtensions::instance().useDesktop();
         framework_test::settleEvents();
         platform::flushDeferredDeletes();
         platform::setTraceQuiet(false);
-    }
-    static void resetBridges()
-    {
-        DialogBridge::reset();
-        CameraUIBridge::reset();
-        CameraRollExtendedBridge::reset();
-        ScannerBridge::reset();
-        if (MediaPlayerBridge::initialized())
-            MediaPlayerBridge::instance()->dispose();
-        CameraRollExtendedBridge::MAX_IMAGE_WIDTH = 800;
-        CameraRollExtendedBridge::MAX_IMAGE_HEIGHT = 800;
     }
     static void loadTexts()
     {

@@ -16,7 +16,6 @@
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/screen/OrvelScreen.h"
-#include "framework/events/UIEvent.h"
 #include "framework/extension/DialogBridge.h"
 #include "framework/extension/ScannerBridge.h"
 #include "framework/sound/OrvelSound.h"
@@ -136,33 +135,10 @@ void BarcodeScannerMissionComponent::addField()
         return;
     field_->setY(height() + getScaled(mission_parts::halfGap()));
     addChild(field_);
-    const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr;
-    if (screen && screen->transitioning()) {
-        waiting_ = true;
-        screen->addEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE,
-            guarded(this, [this](const Event&) { onTransitionComplete(); }));
-    } else {
-        BTween::callOnNextFrame(guarded(this, [this] { onTransitionComplete(); }));
-    }
-}
-
-void BarcodeScannerMissionComponent::onTransitionComplete()
-{
-    if (waiting_) {
-        waiting_ = false;
-        if (const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr)
-            screen->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
-    }
-    if (!field_ || field_->native_field())
-        return;
-    field_->addNativeField();
-    field_->requires_validation = false;
-    if (const auto& native = field_->native_field())
-        native->focusOut.connect(guarded(this, [this] {
-            if (field_)
-                onAnswer(field_->value(), Source::Typed);
-        }));
-    field_->hideNativeField();
+    nativeField_.start(*this, field_, guarded(this, [this] {
+        if (field_)
+            onAnswer(field_->value(), Source::Typed);
+    }));
 }
 
 void BarcodeScannerMissionComponent::handleSuccess(bool success, bool animate)
@@ -363,11 +339,7 @@ bool BarcodeScannerMissionComponent::buttonsStayLocked() const
 void BarcodeScannerMissionComponent::removeHandler()
 {
     MissionComponent::removeHandler();
-    if (field_ && field_->native_field())
-        field_->native_field()->focusOut.disconnect(this);
-    if (waiting_)
-        if (const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr)
-            screen->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
+    nativeField_.stop(*this);
     if (scanning_ && ScannerBridge::initialized())
         ScannerBridge::instance()->close();
     scanning_ = false;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/view/missions/MissionComponent.h"
+#include "app/view/missions/MissionNativeField.h"
 
 class BarcodeScannerMissionComponentData;
 class InputTextField;
@@ -80,7 +81,6 @@ private:
 
     void buildOverlay();
     void addField();
-    void onTransitionComplete();
     void onScanTap();
     void onAnswer(const QString& code, Source source);
     void onTimeout();
@@ -100,5 +100,5 @@ private:
     QImage overlay_;
     std::shared_ptr<platform::Timer> timer_;
     bool scanning_ = false;
-    bool waiting_ = false;
+    MissionNativeField nativeField_;
 };

@@ -3,13 +3,11 @@
 #include "app/data/AnswerComponentData.h"
 #include "app/data/ProjectMissionData.h"
 #include "app/view/missions/MissionViewParts.h"
-#include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/controllers/ui/SwipeScrollControl.h"
 #include "framework/display/components/IComponentManager.h"
 #include "framework/display/components/InputTextField.h"
 #include "framework/display/screen/OrvelScreen.h"
-#include "framework/events/UIEvent.h"
 #include "platform/native/NativeTextField.h"
 
 using namespace platform;
@@ -41,33 +39,10 @@ void TextFieldMissionComponent::construct(const Ref<TexturePack>& tp, const QStr
 
     // The native field goes on once the screen stands still; until then the value reads as
     // empty, so a stored answer shows its tick from then on.
-    const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr;
-    if (screen && screen->transitioning()) {
-        waiting_ = true;
-        screen->addEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE,
-            guarded(this, [this](const Event&) { onTransitionComplete(); }));
-    } else {
-        BTween::callOnNextFrame(guarded(this, [this] { onTransitionComplete(); }));
-    }
+    nativeField_.start(*this, field_, guarded(this, [this] { onFocusOut(); }),
+        guarded(this, [this] { handleSuccess(!field_->value().isEmpty()); }));
     if (!mission_parts::isViewable(mission().get()))
         disable();
-}
-
-void TextFieldMissionComponent::onTransitionComplete()
-{
-    if (waiting_) {
-        waiting_ = false;
-        if (const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr)
-            screen->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
-    }
-    if (!field_ || field_->native_field())
-        return;
-    field_->addNativeField();
-    field_->requires_validation = false;
-    if (const auto& native = field_->native_field())
-        native->focusOut.connect(guarded(this, [this] { onFocusOut(); }));
-    field_->hideNativeField();
-    handleSuccess(!field_->value().isEmpty());
 }
 
 void TextFieldMissionComponent::onFocusOut()
@@ -122,9 +97,5 @@ QJsonValue TextFieldMissionComponent::result() const
 void TextFieldMissionComponent::removeHandler()
 {
     MissionComponent::removeHandler();
-    if (field_ && field_->native_field())
-        field_->native_field()->focusOut.disconnect(this);
-    if (waiting_)
-        if (const auto screen = screen_manager() ? screen_manager()->getCurrentScreen() : nullptr)
-            screen->removeEventListener(UIEvent::SCREEN_TRANSITION_COMPLETE, this);
+    nativeField_.stop(*this);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/view/missions/MissionComponent.h"
+#include "app/view/missions/MissionNativeField.h"
 
 class InputTextField;
 class TextFieldMissionComponentData;
@@ -30,11 +31,10 @@ protected:
     void removeHandler() override;
 
 private:
-    void onTransitionComplete();
     void onFocusOut();
     bool scrolledAboveTop() const;
 
     platform::Ref<TextFieldMissionComponentData> record_;
     platform::Ref<InputTextField> field_;
-    bool waiting_ = false;
+    MissionNativeField nativeField_;
 };

@@ -99,6 +99,8 @@ public:
     static inline std::optional<ComponentsSection> styles;
 
 private:
+    // The text as a password field shows it.
+    static QString starred(const QString& text);
     static std::optional<Registry>& registry();
     static std::vector<platform::Ref<InputTextField>> liveInstances();
     static inline bool clear_on_focus_ = false;
@@ -113,6 +115,8 @@ private:
     void drawSnapshot();
     void drawReplacement(const AssetName& asset, const QString& shown, quint32 colour);
     void makeNativeField();
+    // The native field put on if it is not yet, and shown if it is hidden.
+    void bringUpNativeField();
     void listenToNativeField();
     void listenToRoot();
     static void relabelReturnKeys();

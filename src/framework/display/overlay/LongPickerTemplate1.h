@@ -20,6 +20,7 @@
 
 namespace platform {
 class Container;
+class DisplayObject;
 class Image;
 class Quad;
 } // namespace platform
@@ -83,6 +84,11 @@ protected:
 
 private:
     struct Art;
+    // The option a row or label shows, from its name.
+    static int indexOf(const platform::DisplayObject& object);
+    // Glyphs are pivoted at their cell's offset; this moves each pivot to the glyph's top-left
+    // corner without moving what it shows, and gives the first glyph's offset.
+    static QPointF registerAtTopLeft(platform::Container& text);
     void drawArt(Art& art, const QString& header_copy);
     void addDisplay();
     void addFooter();

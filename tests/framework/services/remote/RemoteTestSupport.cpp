@@ -1,6 +1,5 @@
 #include "RemoteTestSupport.h"
 
-#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QTcpSocket>
@@ -10,6 +9,7 @@
 #include "platform/base/Loose.h"
 #include "platform/storage/SecretStore.h"
 #include "platform/storage/Storage.h"
+#include "support/StoredFiles.h"
 
 using namespace platform;
 
@@ -206,14 +206,7 @@ bool RemoteFixture::waitFor(const Outcome& out)
 
 QStringList RemoteFixture::filesHolding(const QString& text) const
 {
-    QStringList found;
-    QDirIterator it(Storage::app().root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly) && file.readAll().contains(text.toUtf8()))
-            found << file.fileName();
-    }
-    return found;
+    return testing_support::filesHolding(Storage::app().root(), text);
 }
 
 } // namespace remote_test
