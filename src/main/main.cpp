@@ -128,5 +128,8 @@ int main(int argc, char** argv)
     ApplicationController::reset();
     Orvel::core.reset();
     flushDeferredDeletes();
+    // A web view closed just now goes before the window and the application object: the
+    // application object's end stops the page engine, which must find no page left.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return code;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QThreadPool>
 #include <functional>
 
 #include "support/EventLoop.h"
@@ -17,9 +18,11 @@ namespace framework_test {
 using testing_support::ensureApplication;
 using testing_support::runUntil;
 
-// Lets every answer that is already due arrive (files answer on the next turn).
+// Lets every answer that is already due arrive: pictures are decoded on pool threads and
+// answer on a later turn, files on the next.
 inline void settleEvents()
 {
+    QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 5; ++i)
         QCoreApplication::processEvents();
 }

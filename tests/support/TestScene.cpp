@@ -16,6 +16,7 @@
 #include "platform/native/Window.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/ShownTexts.h"
+#include "support/PageEngine.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
 // otherwise report at exit; it is not ours to free.
@@ -68,11 +69,16 @@ class ScreenshotOnFailure : public ::testing::EmptyTestEventListener
 
 // The window goes before the program ends: a QML engine still alive at exit keeps its
 // objects where the leak checker cannot see them, and would be reported as leaking.
-class CloseWindowAtTheEnd : public ::testing::EmptyTestEventListener
+// In a program that opened a web view the application object follows it: its end stops the
+// page engine, whose threads are still closing the window's web pages; left running into
+// the program's exit, they use the libraries that exit is unloading under them. Other
+// programs have no engine to stop and keep the application object to the end.
+class CloseWindowAndAppAtTheEnd : public ::testing::EmptyTestEventListener
 {
 public:
-    explicit CloseWindowAtTheEnd(std::unique_ptr<platform::Window> window)
+    CloseWindowAndAppAtTheEnd(std::unique_ptr<platform::Window> window, std::unique_ptr<QGuiApplication> app)
         : window_(std::move(window))
+        , app_(std::move(app))
     { }
 
 private:
@@ -83,8 +89,15 @@ private:
         window_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
+        if (!pageEngineLoaded()) {
+            // Reachable as the application instance until the process ends.
+            [[maybe_unused]] auto* kept = app_.release();
+            return;
+        }
+        app_.reset();
     }
     std::unique_ptr<platform::Window> window_;
+    std::unique_ptr<QGuiApplication> app_;
 };
 
 QPointingDevice* touchDevice()
@@ -114,14 +127,15 @@ TestScene::TestScene()
     // Qt Quick holds finger moves back until the next rendered frame and merges them;
     // tests want each move delivered when it is made.
     qputenv("QML_NO_TOUCH_COMPRESSION", "1");
-    // The application and the window stay until the process ends, as the engine does:
-    // tearing them down at exit would race the engine's own final clean-up.
+    // The window stays until the tests have run, and in a program that opened a web view the
+    // application object with it.
+    std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {
         static int argc = 1;
         static char name[] = "quillory-test";
         static char* argv[] = {name, nullptr};
         platform::prepareNativeLayer();
-        new QGuiApplication(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
     }
     platform::Clock::instance().setManual(true);
     // The app's own window, so that native text fields and the web view lie over the
@@ -138,7 +152,8 @@ TestScene::TestScene()
     engine.start();
     // NOLINTBEGIN(cppcoreguidelines-owning-memory): gtest owns its listeners.
     ::testing::UnitTest::GetInstance()->listeners().Append(new ScreenshotOnFailure);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseWindowAtTheEnd(std::move(window)));
+    ::testing::UnitTest::GetInstance()->listeners().Append(
+        new CloseWindowAndAppAtTheEnd(std::move(window), std::move(app)));
     // NOLINTEND(cppcoreguidelines-owning-memory)
     stepFrames(1);
 }

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/art/ColorTransform.h"
+
 namespace platform {
 
 namespace {
@@ -61,24 +63,20 @@ Matrix contrastMatrix(double amount)
     return {k, 0, 0, 0, o, 0, k, 0, 0, o, 0, 0, k, 0, o, 0, 0, 0, 1, 0};
 }
 
-int clampChannel(double v)
-{
-    return static_cast<int>(std::clamp(std::lround(v), 0L, 255L));
-}
-
 void applyMatrix(const Matrix& m, QImage& layer)
 {
-    for (int y = 0; y < layer.height(); ++y) {
+    const int w = layer.width(), h = layer.height();
+    for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (line[x] == 0 && m[4] <= 0 && m[9] <= 0 && m[14] <= 0 && m[19] <= 0)
                 continue;
             const QRgb p = qUnpremultiply(line[x]);
             const double r = qRed(p), g = qGreen(p), b = qBlue(p), a = qAlpha(p);
-            const QRgb q = qRgba(clampChannel(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]),
-                clampChannel(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]),
-                clampChannel(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]),
-                clampChannel(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]));
+            const QRgb q = qRgba(channelOf(m[0] * r + m[1] * g + m[2] * b + m[3] * a + m[4]),
+                channelOf(m[5] * r + m[6] * g + m[7] * b + m[8] * a + m[9]),
+                channelOf(m[10] * r + m[11] * g + m[12] * b + m[13] * a + m[14]),
+                channelOf(m[15] * r + m[16] * g + m[17] * b + m[18] * a + m[19]));
             line[x] = qPremultiply(q);
         }
     }
@@ -87,11 +85,12 @@ void applyMatrix(const Matrix& m, QImage& layer)
 // Alpha of the layer as floats, so that blurring does not band.
 std::vector<float> alphaOf(const QImage& layer)
 {
-    std::vector<float> a(static_cast<size_t>(layer.width()) * layer.height());
-    for (int y = 0; y < layer.height(); ++y) {
+    const int w = layer.width(), h = layer.height();
+    std::vector<float> a(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
-            a[static_cast<size_t>(y) * layer.width() + x] = qAlpha(line[x]) / 255.f;
+        for (int x = 0; x < w; ++x)
+            a[static_cast<size_t>(y) * w + x] = qAlpha(line[x]) / 255.f;
     }
     return a;
 }
@@ -142,11 +141,12 @@ QImage colouredFromAlpha(
     const std::vector<float>& a, int w, int h, QColor color, double alpha, double strength)
 {
     QImage out(w, h, QImage::Format_ARGB32_Premultiplied);
+    const int red = color.red(), green = color.green(), blue = color.blue();
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double v = std::clamp(a[static_cast<size_t>(y) * w + x] * strength, 0.0, 1.0) * alpha;
-            line[x] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), clampChannel(v * 255)));
+            line[x] = qPremultiply(qRgba(red, green, blue, channelOf(v * 255)));
         }
     }
     return out;

@@ -10,16 +10,6 @@ namespace platform {
 namespace {
 // Masks of masks are rare; a chain that loops stops here.
 constexpr int kMaxMaskDepth = 4;
-
-void applyColorTransform(const ColorTransform& ct, QImage& layer)
-{
-    for (int y = 0; y < layer.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(layer.scanLine(y));
-        for (int x = 0; x < layer.width(); ++x)
-            if (line[x] != 0 || ct.alphaOffset > 0)
-                line[x] = qPremultiply(ct.apply(qUnpremultiply(line[x])));
-    }
-}
 } // namespace
 
 QRect alignedWithin(const QRectF& rect, const QRect& limit)
@@ -107,7 +97,7 @@ void ArtPaint::drawWith(
         layers_.pop_back();
     }
     if (!color.isIdentity())
-        applyColorTransform(color, layer);
+        color.applyTo(layer);
     for (const ArtFilter& f : node.filters)
         applyFilter(f, layer);
     if (node.mask() && maskDepth_ < kMaxMaskDepth) {

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/net/HttpCall.h"
@@ -37,9 +39,10 @@ void ImageFetch::start(const QUrl& url)
                 result.failure = HttpFailure::Transport;
                 result.error = QStringLiteral("status %1").arg(reply.status);
             } else {
-                DecodedImage decoded = ImageCodec::decode(reply.body, options_.limits);
-                result.image = std::move(decoded.image);
-                result.error = decoded.error;
+                decodeAway([bytes = reply.body, limits = options_.limits] {
+                    return ImageCodec::decode(bytes, limits);
+                });
+                return;
             }
             deliver(result);
         }));
@@ -68,8 +71,29 @@ void ImageFetch::startLocal(const QString& nativePath)
         deliverSoon({QImage(), HttpFailure::Transport, QStringLiteral("no such file")});
         return;
     }
-    DecodedImage decoded = ImageCodec::decodeFile(nativePath, options_.limits);
-    deliverSoon({std::move(decoded.image), HttpFailure::None, decoded.error});
+    decodeAway([nativePath, limits = options_.limits] { return ImageCodec::decodeFile(nativePath, limits); });
+}
+
+void ImageFetch::decodeAway(std::function<DecodedImage()> decode)
+{
+    // The pixels are decoded on a pool thread, which touches only the bytes or the path it
+    // was given; the answer comes back on the GUI thread, where a fetch cancelled meanwhile
+    // (or gone with its owner) no longer answers.
+    QPointer<QCoreApplication> app = QCoreApplication::instance();
+    Weak<ImageFetch> weak = weakSelf<ImageFetch>();
+    QThreadPool::globalInstance()->start([decode = std::move(decode), weak, app]() mutable {
+        DecodedImage decoded = decode();
+        if (!app)
+            return;
+        QMetaObject::invokeMethod(
+            app.data(),
+            [weak = std::move(weak), decoded = std::move(decoded)]() mutable {
+                const Ref<ImageFetch> fetch = weak.lock();
+                if (fetch && fetch->keepAlive_)
+                    fetch->deliver({std::move(decoded.image), HttpFailure::None, decoded.error});
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ImageFetch::deliverSoon(FetchedImage result)

@@ -2,10 +2,13 @@
 // root, or one built into the program (qrc:).
 //
 // ImageFetch::load returns at once and answers later, never inside load. The fetch holds
-// itself until it answers or is cancelled; done runs once while its owner lives. A file
-// address outside the storage root is refused, so text from a server cannot make the app
-// read any other file.
+// itself until it answers or is cancelled; done runs once while its owner lives. The pixels
+// are decoded on a pool thread and the answer comes back on the GUI thread, so a large
+// picture never holds up a frame. A file address outside the storage root is refused, so
+// text from a server cannot make the app read any other file.
 #pragma once
+
+#include <functional>
 
 #include "platform/base/Callback.h"
 #include "platform/base/Object.h"
@@ -53,6 +56,7 @@ public:
 private:
     void start(const QUrl& url);
     void startLocal(const QString& nativePath);
+    void decodeAway(std::function<DecodedImage()> decode);
     void deliverSoon(FetchedImage result);
     void deliver(const FetchedImage& result);
 

@@ -48,11 +48,15 @@ WebEngineGuard::WebEngineGuard(QObject* engineView, Refused refused)
 
 void WebEngineGuard::onNavigationRequested(QWebEngineNavigationRequest* request)
 {
-    if (NativeWebView::allowsNavigation(request->url()))
+    // Through its meta-object only: the program does not link the page engine's library,
+    // which loads with the first web view.
+    QObject* asked = request;
+    const QUrl url = asked->property("url").toUrl();
+    if (NativeWebView::allowsNavigation(url))
         return;
-    request->reject();
+    QMetaObject::invokeMethod(asked, "reject", Qt::DirectConnection);
     if (refused_)
-        refused_(request->url());
+        refused_(url);
 }
 
 } // namespace platform

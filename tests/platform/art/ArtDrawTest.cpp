@@ -5,11 +5,14 @@
 #include "platform/art/ArtRenderer.h"
 #include "platform/art/ArtShape.h"
 #include "platform/art/Clip.h"
+#include "platform/art/ColorTransform.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Trace.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <cmath>
+#include <iomanip>
 #include <limits>
 
 using namespace platform;
@@ -222,6 +225,51 @@ TEST_F(ArtDrawTest, PicturesComeOnlyFromInsideTheFileAndNeverAsSvg)
     EXPECT_EQ(countPixels(bitmap.image(), QRect(0, 0, 200, 44), isRed), 0);
     EXPECT_EQ(countPixels(bitmap.image(), QRect(0, 45, 5, 5), isRed), 25)
         << "a picture carried in the file shows";
+}
+
+TEST_F(ArtDrawTest, AColourTransformOnALayerMatchesItOnEachPixel)
+{
+    // Every alpha level and colour value a layer can hold, transparent pixels among them.
+    QImage layer(256, 64, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            layer.setPixel(x, y, qPremultiply(qRgba(x, (x * 7 + y) % 256, 255 - x, (y * 4 + x / 64) % 256)));
+    ColorTransform fade;
+    fade.alphaMultiplier = 0.3;
+    ColorTransform wild;
+    wild.redMultiplier = -0.5;
+    wild.greenMultiplier = 2.5;
+    wild.blueOffset = 300;
+    wild.redOffset = -20;
+    wild.alphaOffset = 40.5;
+    ColorTransform recolourAndShow = ColorTransform::tint(QColor(0x6950A1));
+    recolourAndShow.alphaOffset = 12;
+    for (const ColorTransform& ct : {ColorTransform::tint(Qt::white), ColorTransform::tint(QColor(0x49B969)),
+             ColorTransform::tint(QColor(0x49B969), 0.35), fade, wild, recolourAndShow}) {
+        QImage fast = layer;
+        ct.applyTo(fast);
+        int wrong = 0;
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x) {
+                const QRgb p = layer.pixel(x, y);
+                const QRgb want
+                    = p == 0 && ct.alphaOffset <= 0 ? p : qPremultiply(ct.apply(qUnpremultiply(p)));
+                wrong += fast.pixel(x, y) != want;
+            }
+        EXPECT_EQ(wrong, 0) << ct.redMultiplier << " " << ct.alphaOffset;
+    }
+}
+
+TEST_F(ArtDrawTest, AChannelRoundsAsTheLibraryDoesAndStaysWithin0To255)
+{
+    std::vector<double> values{-1e12, -0.5, -0.0, 0.49999999999999994, 254.49999999999997, 255.5, 1e12};
+    for (double v = -3; v <= 260; v += 0.125)
+        values.insert(values.end(), {v, std::nextafter(v, -1e9), std::nextafter(v, 1e9)});
+    for (const double v : values)
+        ASSERT_EQ(channelOf(v), std::clamp(std::lround(v), 0L, 255L)) << std::setprecision(17) << v;
+    EXPECT_EQ(channelOf(std::nan("")), 0);
+    EXPECT_EQ(channelOf(-HUGE_VAL), 0);
+    EXPECT_EQ(channelOf(HUGE_VAL), 255);
 }
 
 } // namespace

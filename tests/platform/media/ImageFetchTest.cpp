@@ -3,6 +3,7 @@
 #include "support/QtPrinters.h"
 
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include "platform/media/ImageFetch.h"
 #include "platform/net/LoopbackServer.h"
@@ -114,4 +115,62 @@ TEST_F(Fetch, CancelledFetchNeverAnswers)
     flushDeferredDeletes();
     EXPECT_EQ(answers, 0);
     EXPECT_TRUE(pending.expired());
+}
+
+TEST_F(Fetch, FetchesAtOnceEachAnswerWithTheirOwnPicture)
+{
+    // The pictures are decoded away from the GUI thread and may be done in any order.
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    const std::string png = ImageCodec::encodePng(square(Qt::darkRed)).toStdString();
+    LoopbackServer server;
+    server.routes().Get(
+        "/pic", [&](const httplib::Request&, httplib::Response& res) { res.set_content(png, "image/png"); });
+    server.start();
+    ImageFetchOptions options;
+    options.storage = &storage;
+    std::vector<QColor> heard(std::size(colours) + 1);
+    int answers = 0;
+    const auto keep = [&](std::size_t i) {
+        return guarded(owner, [&, i](const FetchedImage& r) {
+            heard[i] = r.image.pixelColor(3, 3);
+            ++answers;
+        });
+    };
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        const QString name = QStringLiteral("p%1.png").arg(i);
+        ASSERT_TRUE(storage.writeBytes(name, ImageCodec::encodePng(square(colours[i]))));
+        ImageFetch::load(*storage.url(name), keep(i), options);
+    }
+    ImageFetch::load(QUrl(server.url("/pic")), keep(std::size(colours)), options);
+    ASSERT_TRUE(runUntil([&] { return answers == int(heard.size()); }));
+    for (std::size_t i = 0; i < std::size(colours); ++i)
+        EXPECT_EQ(heard[i], colours[i]) << i;
+    EXPECT_EQ(heard.back(), QColor(Qt::darkRed));
+}
+
+TEST_F(Fetch, APictureDecodedAfterItsFetchWasCancelledOrItsOwnerWentAnswersNobody)
+{
+    // Large enough that its decode is still under way when the fetch is gone.
+    QImage large(3000, 3000, QImage::Format_RGB32);
+    large.fill(Qt::blue);
+    ASSERT_TRUE(storage.writeBytes("large.png", ImageCodec::encodePng(large)));
+    ImageFetchOptions options;
+    options.storage = &storage;
+    int answers = 0;
+    Weak<ImageFetch> cancelled
+        = ImageFetch::load(*storage.url("large.png"), guarded(owner, [&] { ++answers; }), options);
+    cancelled.lock()->cancel();
+    flushDeferredDeletes();
+    EXPECT_TRUE(cancelled.expired()) << "nothing but the fetch itself held it";
+    auto leaving = make<Owner>();
+    Weak<ImageFetch> orphaned
+        = ImageFetch::load(*storage.url("large.png"), guarded(leaving, [&] { ++answers; }), options);
+    leaving.reset();
+    flushDeferredDeletes();
+
+    QThreadPool::globalInstance()->waitForDone();
+    runUntil([&] { return orphaned.expired(); }, 2000);
+    flushDeferredDeletes();
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(orphaned.expired()) << "a fetch lets itself go once its picture is in";
 }

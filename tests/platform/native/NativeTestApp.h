@@ -15,10 +15,23 @@ inline void ensureNativeTestApp()
     static char name[] = "test_platform_native";
     static char* argv[] = {name, nullptr};
     platform::prepareNativeLayer();
-    // Reachable for the whole run; Qt tears its own state down at exit.
-    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): never freed, on purpose.
-    static auto* app = new QGuiApplication(argc, argv);
-    (void)app;
+    // Reachable for the whole run; Qt tears its own state down at exit, or
+    // closeNativeTestApp() does.
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): freed by closeNativeTestApp() only.
+    new QGuiApplication(argc, argv);
+}
+
+// For a program whose tests opened web views: ends the application object, and with it the
+// page engine, after the last window and before the program exits.
+inline void closeNativeTestApp()
+{
+    if (!QCoreApplication::instance())
+        return;
+    // Controls closed with deleteLater() go first: a web view must not outlive its engine.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): the one made above.
+    delete QCoreApplication::instance();
 }
 
 // Runs the event loop until the condition holds; false if it never does.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "NativeTestApp.h"
 #include "platform/native/NativeWebView.h"
 #include "platform/native/Window.h"
+#include "support/PageEngine.h"
 
 using namespace platform;
 
@@ -116,6 +118,39 @@ struct WebViewPage : ::testing::Test
 
 } // namespace
 
+TEST(WebViewStart, ThePageEngineLoadsWithTheFirstWebViewWhichDrawsItsPage)
+{
+    // The program starts without the page engine, a large library; the first web view
+    // brings it in, and its page must still come to the window. (First in this file, so
+    // that it meets the program's first web view when the tests share one process.)
+    Window window(Window::Options{QSize(360, 640), 1});
+    window.show();
+    EXPECT_FALSE(testing_support::pageEngineLoaded());
+    auto view = make<NativeWebView>();
+    ASSERT_NE(view->control(), nullptr);
+    EXPECT_TRUE(testing_support::pageEngineLoaded());
+    view->setViewPort({0, 0, 360, 640});
+    view->attach();
+    auto events = make<Events>();
+    view->loadComplete.connect(guarded(events, [e = events.get()](const QUrl& u) { e->loaded << u; }));
+
+    const QColor painted(0x2e, 0x8b, 0x57);
+    PageServer server(
+        "<html><body style='margin:0; background:" + painted.name().toLatin1() + "'></body></html>");
+    ASSERT_TRUE(view->loadUrl(server.url()));
+    ASSERT_TRUE(waitUntil([&] { return events->loaded.contains(server.url()); }, 30000));
+    QColor shown;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            shown = window.quickWindow()->grabWindow().pixelColor(180, 320);
+            return shown == painted;
+        },
+        10000))
+        << "the middle of the view shows " << shown.name().toStdString();
+    view->dispose();
+    flushDeferredDeletes();
+}
+
 TEST_F(WebViewPage, ALocalFileIsRefusedBeforeAnythingLoads)
 {
     EXPECT_FALSE(view->loadUrl(secretUrl()));
@@ -210,5 +245,9 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!::testing::GTEST_FLAG(list_tests))
         ensureNativeTestApp();
-    return RUN_ALL_TESTS();
+    const int failed = RUN_ALL_TESTS();
+    // The application object's end stops the page engine's threads, which may still be
+    // closing the last page; exit must not unload the libraries they run in.
+    closeNativeTestApp();
+    return failed;
 }

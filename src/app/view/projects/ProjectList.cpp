@@ -119,6 +119,7 @@ void ProjectListComponent::buildTextures()
 
 void ProjectListComponent::clear()
 {
+    stopBuilding();
     cards_.clear();
     pager_.reset();
     while (!children().empty())
@@ -128,59 +129,105 @@ void ProjectListComponent::clear()
 void ProjectListComponent::layout()
 {
     const double gap = getScaled(vgap());
-    const double gutterLeft = getScaled(chrome::gutterLeft());
-    const double fontScale = chrome::fontScale();
-    double y = 0;
     auto spacer = make<Quad>(stage_width(), std::max(1.0, gap), 0xFFFFFF);
     spacer->setAlpha(0);
     addChild(spacer);
-    y = gap;
-    const int limit = pageLimit();
     const int count = int(source_.size());
+    stopBuilding();
     if (count > 0) {
-        const auto [first, end] = ListPager::pageRange(page_, count, limit);
-        for (int i = first; i < end; ++i) {
-            if (i > first)
-                y += gap;
-            auto card = make<ProjectListItem>(source_[std::size_t(i)]);
-            card->setX(gutterLeft);
-            card->setY(y);
-            addChild(card);
-            if (disabled_)
-                card->disable();
-            cards_.push_back(card);
-            y += card->cardRect().bottom() + gap;
-            // The divider: a bar of two units a little below the top of a strip of six.
-            auto divider = make<Container>();
-            auto bar = make<Quad>(stage_width(), std::ceil(2 * fontScale), kDividerColor);
-            bar->setY(std::ceil(2 * fontScale));
-            divider->addChild(bar);
-            divider->name = DIVIDER;
-            divider->setY(y);
-            addChild(divider);
-            y += std::ceil(6 * fontScale);
-        }
-        const int pages = ListPager::pageCount(count, limit);
-        if (pages > 1) {
-            pager_ = make<ListPager>(getTexturePackBySequence(ListPager::LAST_PAGE),
-                getTexturePackBySequence(ListPager::NEXT_PAGE), page_, pages,
-                getScaled(view_metrics::spacing(&LayoutGlobals::horizontal_spacing)),
-                guarded(this, [this](int page, int direction) { turnTo(page, direction); }));
-            addChild(pager_);
-            pager_->fitAndCentre(stage_width() - getScaled(view_metrics::gutters()), stage_width());
-            pager_->setY(y + gap);
-            if (disabled_)
-                pager_->disable();
-        }
+        const auto [first, end] = ListPager::pageRange(page_, count, pageLimit());
+        nextCard_ = first;
+        pageFirst_ = first;
+        pageEnd_ = end;
+        nextY_ = gap;
+        // The cards that can stand in view come at once, the rest on the frames that follow.
+        while (nextCard_ < pageEnd_ && nextCardTop() < stage_height())
+            addCard();
+        buildRest(buildGeneration_);
     } else if (empty_) {
         empty_->construct(getTexturePackBySequence(NoContentWidget::SEQUENCE));
         addChild(empty_);
         empty_->setX(std::floor((stage_width() - empty_->width()) / 2));
-        empty_->setY(y);
+        empty_->setY(gap);
         placeEmpty();
         // The screen places its groups after building them: placed again once they stand.
         BTween::callOnNextFrame(guarded(this, [this] { placeEmpty(); }));
     }
+}
+
+double ProjectListComponent::nextCardTop() const
+{
+    // The first card sits on the spacer; each later one a gap below the divider above it.
+    return nextCard_ > pageFirst_ ? nextY_ + getScaled(vgap()) : nextY_;
+}
+
+void ProjectListComponent::addCard()
+{
+    const double gap = getScaled(vgap());
+    const double fontScale = chrome::fontScale();
+    nextY_ = nextCardTop();
+    auto card = make<ProjectListItem>(source_[std::size_t(nextCard_)]);
+    card->setX(getScaled(chrome::gutterLeft()));
+    card->setY(nextY_);
+    addChild(card);
+    if (disabled_)
+        card->disable();
+    cards_.push_back(card);
+    nextY_ += card->cardRect().bottom() + gap;
+    // The divider: a bar of two units a little below the top of a strip of six.
+    auto divider = make<Container>();
+    auto bar = make<Quad>(stage_width(), std::ceil(2 * fontScale), kDividerColor);
+    bar->setY(std::ceil(2 * fontScale));
+    divider->addChild(bar);
+    divider->name = DIVIDER;
+    divider->setY(nextY_);
+    addChild(divider);
+    nextY_ += std::ceil(6 * fontScale);
+    ++nextCard_;
+}
+
+void ProjectListComponent::buildRest(int generation)
+{
+    if (nextCard_ < pageEnd_) {
+        BTween::callOnNextFrame(guarded(this, [this, generation] {
+            // A page turned, a category changed or the list left the stage meanwhile.
+            if (generation != buildGeneration_)
+                return;
+            addCard();
+            updateTapArea();
+            buildRest(generation);
+        }));
+        return;
+    }
+    addPager();
+    updateTapArea();
+}
+
+void ProjectListComponent::stopBuilding()
+{
+    ++buildGeneration_;
+    pageEnd_ = nextCard_;
+}
+
+void ProjectListComponent::addPager()
+{
+    const int pages = ListPager::pageCount(int(source_.size()), pageLimit());
+    if (pages <= 1)
+        return;
+    pager_ = make<ListPager>(getTexturePackBySequence(ListPager::LAST_PAGE),
+        getTexturePackBySequence(ListPager::NEXT_PAGE), page_, pages,
+        getScaled(view_metrics::spacing(&LayoutGlobals::horizontal_spacing)),
+        guarded(this, [this](int page, int direction) { turnTo(page, direction); }));
+    addChild(pager_);
+    pager_->fitAndCentre(stage_width() - getScaled(view_metrics::gutters()), stage_width());
+    pager_->setY(nextY_ + getScaled(vgap()));
+    if (disabled_)
+        pager_->disable();
+}
+
+bool ProjectListComponent::building() const
+{
+    return nextCard_ < pageEnd_;
 }
 
 void ProjectListComponent::placeEmpty()
@@ -282,6 +329,8 @@ void ProjectListComponent::enable()
 
 void ProjectListComponent::removeHandler()
 {
+    // Cards built from here on would ask for pictures after the loader below is reset.
+    stopBuilding();
     SwipeComponent::removeHandler();
     ImageLoader::killCue();
     ImageLoader::clearFromCache();

@@ -121,11 +121,15 @@ TEST_F(GalleryComponent, ThumbnailsAlreadyInTheCacheShowAtOnceThoughTheViewIsNot
 
 TEST_F(GalleryComponent, APictureThatFailsLeavesItsGreySquareAndTheOthersKeepTheirOwnTextures)
 {
+    // One load at a time, in order: the missing picture is the last to end.
+    const int limit = ImageLoader::MAX_ASYNC_LOADS;
+    ImageLoader::MAX_ASYNC_LOADS = 1;
     auto view = galleryView(pictures(3, 2));
     ASSERT_TRUE(allThumbsShown(view, 2));
     settle(5);
     EXPECT_FALSE(view->thumbButton(2));
     EXPECT_FALSE(view->consolidated()) << "the last to finish brought no picture";
+    ImageLoader::MAX_ASYNC_LOADS = limit;
 }
 
 TEST_F(GalleryComponent, ATapOpensOneViewerAtThatPictureAfterTenFramesEvenOnACompletedMission)

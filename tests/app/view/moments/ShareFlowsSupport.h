@@ -240,8 +240,8 @@ protected:
         QString url = saved->url.toString();
         bool done = false;
         make<ImageLoader>()->load(url, platform::detached([&](const Ref<ImageLoader>&) { done = true; }));
-        for (int i = 0; i < 300 && !done; ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The picture is decoded away from the GUI thread: it is in the cache once it lands.
+        EXPECT_TRUE(framework_test::runUntil([&] { return done || ImageLoader::existsInCache(url); }, 5000));
         EXPECT_TRUE(ImageLoader::existsInCache(url));
         return url;
     }

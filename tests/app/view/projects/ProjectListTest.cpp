@@ -437,4 +437,118 @@ TEST_F(ProjectList, TheIconChoosesItsVariantAndDrawsADotADegreeOfProgress)
     EXPECT_EQ(ProjectIcon::statusFrame(ProjectStatus::STARTED), 1);
 }
 
+TEST_F(ProjectList, APageBuildsTheCardsInViewAtOnceAndTheRestOnTheFramesThatFollow)
+{
+    presets->page_limit = 5;
+    hold(ProjectStatus::STARTED, 6);
+    for (int i = 1; i <= 6; ++i)
+        projects->getProjectById(QString::number(i))->image_url
+            = QStringLiteral("https://pictures.test/%1.png").arg(i);
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+    // Looked at as the screen is made, before any frame has run.
+    const auto screen = std::dynamic_pointer_cast<ComponentStackScreen>(manager().addScreenByName(
+        QStringLiteral("ProjectListScreen"), QStringList{QStringLiteral("none")}, vo));
+    ASSERT_TRUE(screen);
+    auto list = find(*screen);
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->building()) << "a page of five cards with pictures is more than one screen";
+    ASSERT_GE(list->cards().size(), 1u);
+    const std::size_t first = list->cards().size();
+    for (const auto& card : list->cards())
+        EXPECT_LT(card->y(), testing_support::TestScene::kHeight)
+            << "only cards that can be in view come first";
+    EXPECT_FALSE(list->pager()) << "the pager stands under the last card";
+    for (std::size_t before = first; list->building(); before = list->cards().size()) {
+        frames(1);
+        EXPECT_LE(list->cards().size(), before + 1) << "one card a frame";
+        if (list->cards().size() == 3)
+            break;
+    }
+
+    // Cards built later take the list's state as it is by then.
+    list->disable();
+    settle();
+    ASSERT_FALSE(list->building());
+    EXPECT_EQ(names(*list), (QStringList{"Project 1", "Project 2", "Project 3", "Project 4", "Project 5"}));
+    EXPECT_GE(list->cards()[first]->y(), testing_support::TestScene::kHeight)
+        << "the first card left for later";
+    for (std::size_t i = 0; i < list->cards().size(); ++i) {
+        const auto& card = list->cards()[i];
+        EXPECT_TRUE(card->isDisabled()) << i;
+        if (i > 0) {
+            const auto& above = list->cards()[i - 1];
+            EXPECT_GT(card->y(), above->y() + above->cardRect().bottom()) << i;
+        }
+    }
+    ASSERT_TRUE(list->pager());
+    EXPECT_TRUE(list->pager()->nextButton()->isDisabled());
+    EXPECT_GT(list->pager()->y(), list->cards().back()->y() + list->cards().back()->cardRect().bottom());
+    list->enable();
+    // A swipe may begin anywhere on the page, down to the pager.
+    ASSERT_TRUE(list->swipeControl());
+    ASSERT_TRUE(list->swipeControl()->tap_area);
+    EXPECT_GE(list->swipeControl()->tap_area->bottom(), list->height());
+    // The pictures are asked for in the order of the cards, one at a time.
+    for (int i = 1; i <= 5; ++i) {
+        ASSERT_EQ(pictures->loads.size(), std::size_t(i));
+        EXPECT_EQ(pictures->loads.back()->url, QUrl(QStringLiteral("https://pictures.test/%1.png").arg(i)));
+        pictures->answer(pictures->loads.back()->url.toString(), QImage(40, 30, QImage::Format_RGB32));
+        settle();
+    }
+
+    // The next page builds the same way, with its own pager.
+    list->parent()->setY(-list->pager()->y());
+    frames(1);
+    scene().tap(list->pager()->nextButton()->localToGlobal(QPointF(5, 5)));
+    settle();
+    EXPECT_EQ(names(*list), QStringList{"Project 6"});
+    ASSERT_TRUE(list->pager());
+    EXPECT_EQ(list->pager()->nextButton()->alpha(), 0.25);
+}
+
+TEST_F(ProjectList, ABuildCutShortByACategoryChangeOrByLeavingAddsNothingMore)
+{
+    presets->page_limit = 5;
+    hold(ProjectStatus::STARTED, 5);
+    hold(ProjectStatus::CLOSED, 1, 20);
+    for (int i = 1; i <= 5; ++i)
+        projects->getProjectById(QString::number(i))->image_url
+            = QStringLiteral("https://pictures.test/%1.png").arg(i);
+    auto vo = make<ValueObject>();
+    vo->set(QStringLiteral("category"), 1);
+
+    auto list = openList(vo);
+    ASSERT_TRUE(list->building());
+    list->set_category(3);
+    settle();
+    EXPECT_FALSE(list->building());
+    EXPECT_EQ(names(*list), QStringList{"Project 20"});
+    EXPECT_EQ(list->children().size(), 3u) << "the spacer, the card and its divider";
+
+    // Left while building: the list, still held, builds nor asks for anything more.
+    show(QStringLiteral("WhyJoinScreen"));
+    CategoryChangeEvent::setCategory(*vo, 1);
+    list = openList(vo);
+    ASSERT_TRUE(list->building());
+    const auto built = list->cards().size();
+    const auto children = list->children().size();
+    show(QStringLiteral("WhyJoinScreen"));
+    pictures->loads.clear();
+    settle();
+    EXPECT_FALSE(list->building());
+    EXPECT_EQ(list->cards().size(), built);
+    EXPECT_EQ(list->children().size(), children);
+    EXPECT_TRUE(pictures->loads.empty());
+    EXPECT_EQ(ImageLoader::MAX_ASYNC_LOADS, ProjectListComponent::kDefaultMaxLoads);
+
+    // Left while building and let go: the deferred cards die with it.
+    platform::Weak<ProjectListComponent> gone = openList(vo);
+    ASSERT_TRUE(gone.lock()->building());
+    list.reset();
+    show(QStringLiteral("WhyJoinScreen"));
+    settle();
+    EXPECT_TRUE(gone.expired());
+}
+
 } // namespace
