@@ -32,15 +32,18 @@ QNetworkAccessManager& manager()
 // manager opens a fresh connection after a pause instead.
 constexpr int kIdleConnectionSeconds = 2;
 
+// How long a request given up on the wire may still run before it is torn down.
+constexpr int kRunOutMs = 30000;
+
 // A request given up while on the wire is left to end unheard rather than torn down.
 // Tearing a connection down while the manager hands its connections on can fail the next
 // request with it, and a body that goes once (OnceBody) cannot follow on a fresh
 // connection: a POST beside a cancelled call would fail without ever reaching the server.
-// One that the server never answers goes after HttpCall::kGivenUpBoundMs.
+// One that the server never answers goes after kRunOutMs.
 void runOut(QNetworkReply* reply)
 {
     const QPointer<QNetworkReply> held(reply);
-    const auto bound = Clock::instance().after(HttpCall::kGivenUpBoundMs, detached([held] {
+    const auto bound = Clock::instance().after(kRunOutMs, detached([held] {
         if (held)
             held->abort();
     }));
@@ -117,7 +120,6 @@ struct HttpCall::Impl
     std::shared_ptr<Timer> timer;
     HttpReply result;
     int idleTimeoutMs = 0;
-    bool streamsFile = false;
     bool started = false;
     bool ended = false;
     bool headReported = false;
@@ -219,7 +221,6 @@ void HttpCall::startUpload(const FileUpload& upload)
     d->reply = reply;
     d->started = true;
     d->idleTimeoutMs = upload.idleTimeoutMs;
-    d->streamsFile = true;
     connectReply(reply);
     armTimeout(upload.idleTimeoutMs);
 }
@@ -285,7 +286,7 @@ void HttpCall::finish(HttpFailure forced)
                 = forced == HttpFailure::Timeout ? QStringLiteral("timed out") : reply->errorString();
         // abort() emits finished at once; we no longer listen, so done still runs once.
         // A file upload given up stops at once: its body is what would go on.
-        if (reply->isRunning() && forced == HttpFailure::Aborted && !d->streamsFile) {
+        if (reply->isRunning() && forced == HttpFailure::Aborted && d->idleTimeoutMs == 0) {
             runOut(reply);
         } else {
             if (reply->isRunning())

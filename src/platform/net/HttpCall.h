@@ -41,10 +41,6 @@ public:
     void abort();
     // Ends the call now without a word: done never runs.
     void cancel();
-    // A request given up (abort, cancel) while on the wire runs out with nobody listening,
-    // and is torn down if its server has not answered within this; a file upload given up
-    // stops at once.
-    static constexpr int kGivenUpBoundMs = 30000;
 
     bool running() const;
     // Everything known so far; complete once done has run.

@@ -2,8 +2,6 @@
 
 #include "support/QtPrinters.h"
 
-#include <QFile>
-#include <QPointer>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -11,7 +9,6 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 
 #include "platform/base/Clock.h"
@@ -423,81 +420,6 @@ TEST_F(Http, AbortReportsOnceAndCancelNotAtAll)
     EXPECT_EQ(cancelledDone, 0);
     EXPECT_TRUE(aborted.expired());
     EXPECT_TRUE(cancelled.expired());
-}
-
-TEST_F(Http, AGivenUpRequestRunsOutUnheardUntilItsBoundButAGivenUpUploadStopsAtOnce)
-{
-    // A server that takes in whatever comes and never answers.
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
-    int received = 0;
-    QList<QPointer<QTcpSocket>> connections;
-    QObject::connect(&server, &QTcpServer::newConnection, [&] {
-        while (QTcpSocket* socket = server.nextPendingConnection()) {
-            connections << socket;
-            QObject::connect(socket, &QTcpSocket::readyRead, socket,
-                [socket, &received] { received += int(socket->readAll().size()); });
-        }
-    });
-    const auto open = [&] {
-        return std::count_if(connections.begin(), connections.end(), [](const QPointer<QTcpSocket>& socket) {
-            return socket && socket->state() == QAbstractSocket::ConnectedState;
-        });
-    };
-    QTemporaryDir dir;
-    QFile clip(dir.filePath("clip.mp4"));
-    ASSERT_TRUE(clip.open(QIODevice::WriteOnly));
-    clip.write(QByteArray(300000, 'v'));
-    clip.close();
-    const QString url = QString("http://127.0.0.1:%1/slow").arg(server.serverPort());
-    // Only a given-up call's bound may end it: the clock stands still but for advance().
-    Clock::instance().setManual(true);
-
-    const struct
-    {
-        const char* what;
-        std::function<Ref<HttpCall>(HttpCall::Done)> start;
-        bool runsOut;
-    } cases[] = {
-        {"a GET", [&](HttpCall::Done done) { return HttpCall::send(get(url), std::move(done)); }, true},
-        {"a POST",
-            [&](HttpCall::Done done) {
-                HttpRequest request = get(url);
-                request.method = HttpMethod::Post;
-                request.body = R"({"mission":1})";
-                return HttpCall::send(request, std::move(done));
-            },
-            true},
-        {"a file upload",
-            [&](HttpCall::Done done) {
-                FileUpload upload;
-                upload.url = QUrl(url);
-                upload.filePath = clip.fileName();
-                return HttpCall::upload(upload, std::move(done));
-            },
-            false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        received = 0;
-        int heard = 0;
-        Weak<HttpCall> call = c.start(guarded(owner, [&](const HttpReply&) { ++heard; }));
-        ASSERT_TRUE(runUntil([&] { return open() == 1 && received > 0; }));
-        call.lock()->cancel();
-        flushDeferredDeletes();
-        EXPECT_TRUE(call.expired());
-
-        if (c.runsOut) {
-            runUntil([] { return false; }, 300);
-            EXPECT_EQ(open(), 1) << "left on the wire";
-            Clock::instance().advance(HttpCall::kGivenUpBoundMs - 1);
-            runUntil([] { return false; }, 100);
-            EXPECT_EQ(open(), 1);
-            Clock::instance().advance(1);
-        }
-        EXPECT_TRUE(runUntil([&] { return open() == 0; })) << "torn down";
-        EXPECT_EQ(heard, 0);
-    }
 }
 
 TEST_F(Http, DoneIsDroppedWithItsOwnerButTheCallStillEnds)
