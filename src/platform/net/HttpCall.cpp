@@ -32,27 +32,6 @@ QNetworkAccessManager& manager()
 // manager opens a fresh connection after a pause instead.
 constexpr int kIdleConnectionSeconds = 2;
 
-// How long a request given up on the wire may still run before it is torn down.
-constexpr int kRunOutMs = 30000;
-
-// A request given up while on the wire is left to end unheard rather than torn down.
-// Tearing a connection down while the manager hands its connections on can fail the next
-// request with it, and a body that goes once (OnceBody) cannot follow on a fresh
-// connection: a POST beside a cancelled call would fail without ever reaching the server.
-// One that the server never answers goes after kRunOutMs.
-void runOut(QNetworkReply* reply)
-{
-    const QPointer<QNetworkReply> held(reply);
-    const auto bound = Clock::instance().after(kRunOutMs, detached([held] {
-        if (held)
-            held->abort();
-    }));
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, bound] {
-        bound->cancel();
-        reply->deleteLater();
-    });
-}
-
 bool isHttpLevelError(QNetworkReply::NetworkError error)
 {
     // Errors that only restate a 4xx or 5xx status: the reply itself is complete. A 400 is
@@ -285,14 +264,9 @@ void HttpCall::finish(HttpFailure forced)
             d->result.failureText
                 = forced == HttpFailure::Timeout ? QStringLiteral("timed out") : reply->errorString();
         // abort() emits finished at once; we no longer listen, so done still runs once.
-        // A file upload given up stops at once: its body is what would go on.
-        if (reply->isRunning() && forced == HttpFailure::Aborted && d->idleTimeoutMs == 0) {
-            runOut(reply);
-        } else {
-            if (reply->isRunning())
-                reply->abort();
-            reply->deleteLater();
-        }
+        if (reply->isRunning())
+            reply->abort();
+        reply->deleteLater();
         d->reply = nullptr;
     } else if (forced != HttpFailure::None) {
         d->result.failure = forced;
