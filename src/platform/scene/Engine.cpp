@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QtQuick/QQuickItem>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneItem.h"
@@ -48,6 +51,16 @@ void Engine::prepareProcess()
     // The display tree lives on the GUI thread, and its nodes are built and freed there.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+#if defined(__GLIBC__)
+    // Pixels come and go in blocks of megabytes: art drawn into sheets, pictures decoded
+    // on pool threads and fitted on this one. The C library raises the size from which a
+    // block gets pages of its own to the largest block freed so far, and keeps up to twice
+    // that free in each thread's heap; after a few pictures every block of a sheet's size
+    // came from the heaps, whose freed gaps the process kept (some 20 MB on the project
+    // list). Fixed at the library's own starting value, such a block goes back to the
+    // system when it is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Engine::Engine()
