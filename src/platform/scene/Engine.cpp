@@ -53,13 +53,13 @@ void Engine::prepareProcess()
         qputenv("QSG_RENDER_LOOP", "basic");
 #if defined(__GLIBC__)
     // Pixels come and go in blocks of megabytes: art drawn into sheets, pictures decoded
-    // on pool threads and fitted on this one. The C library raises the size from which a
-    // block gets pages of its own to the largest block freed so far, and keeps up to twice
-    // that free in each thread's heap; after a few pictures every block of a sheet's size
-    // came from the heaps, whose freed gaps the process kept (some 20 MB on the project
-    // list). Fixed at the library's own starting value, such a block goes back to the
-    // system when it is freed.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // on pool threads and fitted on this one. Each large block freed raises, by the C
+    // library's own rule, the free space each thread's heap keeps at its top (to twice the
+    // block, up to 64 MB), and on the project list the heaps kept some 16 MB free that
+    // way. Fixed, the blocks up to the library's ceiling (32 MB) come from the heaps as
+    // they did after that raise, and free space at a top goes back past 128 KB.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
 #endif
 }
 
