@@ -23,6 +23,14 @@ if(QUILLORY_SANITIZE)
     set(_san -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_compile_options(${_san})
     add_link_options(${_san})
+    # The JPEG library is otherwise loaded late, by Qt's image plugin, and its thread-local
+    # block then comes from malloc. This compiler's leak checker can misread such a block's
+    # bounds and crash while scanning it at exit; loaded at start, the block sits in the
+    # static thread-local area, which is always read right.
+    find_library(QUILLORY_JPEG_RUNTIME NAMES libjpeg.so.62 jpeg)
+    if(QUILLORY_JPEG_RUNTIME)
+        add_link_options(LINKER:--push-state,--no-as-needed ${QUILLORY_JPEG_RUNTIME} LINKER:--pop-state)
+    endif()
 endif()
 
 # Qt's own headers are not ours to warn about.
