@@ -27,8 +27,8 @@ QNetworkAccessManager& manager()
 
 // How long a connection to a server is kept with nothing to carry. Servers close theirs after
 // an idle time of their own, 5 s for many; a request written just as the server closes gets
-// no answer, and a body that goes once (OnceBody) cannot follow on a fresh connection, so a
-// sign-in would fail with the server well. Letting go well before any server does, the
+// no answer, and a body that has gone once (OnceBody) cannot follow on a fresh connection, so
+// a sign-in would fail with the server well. Letting go well before any server does, the
 // manager opens a fresh connection after a pause instead.
 constexpr int kIdleConnectionSeconds = 2;
 

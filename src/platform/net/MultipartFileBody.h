@@ -1,6 +1,7 @@
 // A multipart/form-data body streamed from a file: the form fields, the file's part, the
 // closing delimiter. Only one chunk of the file is in memory at a time, and like OnceBody
-// it reads once and refuses to start over. Private to the net folder.
+// it goes once: it starts over only while none of it has been read. Private to the net
+// folder.
 #pragma once
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ public:
     qint64 length() const { return head_.size() + fileSize_ + tail_.size(); }
 
     bool isSequential() const override { return true; }
-    bool reset() override { return false; }
+    bool reset() override { return read_ == 0; }
     bool seek(qint64) override { return false; }
     qint64 bytesAvailable() const override;
     bool atEnd() const override;

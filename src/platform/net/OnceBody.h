@@ -1,9 +1,13 @@
-// A request body that can be read only once.
+// A request body that goes to the server once.
 //
-// The network layer resends a request whose connection closed before any answer, which
-// would send a POST twice. A sequential device that refuses reset() makes that resend fail
-// instead, so the server sees the body once and the call reports a transport failure.
-// Private to the net folder.
+// The network layer sends a request again on a fresh connection when the one it was handed
+// to closed before any answer, and asks the body to start over. That also befalls a request
+// that never went out at all: one handed to a connection that was being torn down (beside a
+// call given up on the wire) is moved to the next one. What the layer has not read cannot
+// have reached the server, so the body starts over while none of it has been read; once any
+// of it has, the server may have had the request, and a resend could apply a POST twice, so
+// it refuses and the call fails with a transport failure instead. An empty body is never
+// read: its request goes again like a GET. Private to the net folder.
 #pragma once
 
 #include <QByteArray>
@@ -17,7 +21,7 @@ public:
     explicit OnceBody(QByteArray data);
 
     bool isSequential() const override { return true; }
-    bool reset() override { return false; }
+    bool reset() override { return read_ == 0; }
     bool seek(qint64) override { return false; }
     qint64 bytesAvailable() const override;
     bool atEnd() const override;

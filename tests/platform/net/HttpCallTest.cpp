@@ -2,6 +2,7 @@
 
 #include "support/QtPrinters.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -9,12 +10,16 @@
 #include <QTimer>
 #include <atomic>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 #include "platform/base/Clock.h"
 #include "platform/net/FormEncoding.h"
 #include "platform/net/HttpCall.h"
 #include "platform/net/LoopbackServer.h"
+#include "platform/net/MultipartFileBody.h"
+#include "platform/net/OnceBody.h"
 
 using namespace platform;
 using namespace testing_support;
@@ -223,6 +228,42 @@ TEST_F(Http, PostThatGetsNoAnswerIsSentOnce)
     // Let a resend, if there were one, reach the server.
     runUntil([] { return false; }, 300);
     EXPECT_EQ(posts, 1) << rec.reply.failureText.toStdString();
+}
+
+TEST_F(Http, ABodyStartsOverOnlyWhileNoneOfItHasBeenRead)
+{
+    // The network layer asks a body to start over when it moves its request to a fresh
+    // connection, also one that never went out: what it has not read cannot have reached the
+    // server, what it has read may have.
+    QTemporaryDir dir;
+    const QString clip = dir.filePath("clip.mp4");
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(1000, 'v'));
+    file.close();
+    FileUpload upload;
+    upload.filePath = clip;
+
+    const struct
+    {
+        const char* what;
+        std::function<std::unique_ptr<QIODevice>()> make;
+        qint64 size;
+    } cases[] = {
+        {"a body", [] { return std::make_unique<OnceBody>(R"({"mission":1})"); }, 13},
+        {"a file's body", [&] { return std::make_unique<MultipartFileBody>(upload); }, -1},
+        {"an empty body", [] { return std::make_unique<OnceBody>(QByteArray()); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::unique_ptr<QIODevice> body = c.make();
+        EXPECT_TRUE(body->reset()) << "nothing read yet";
+        const QByteArray whole = body->readAll();
+        if (c.size >= 0) {
+            EXPECT_EQ(whole.size(), c.size);
+        }
+        EXPECT_EQ(body->reset(), whole.isEmpty()) << "read " << whole.size() << " bytes";
+    }
 }
 
 TEST_F(Http, PostAfterAnIdlePauseGoesOnAFreshConnection)

@@ -149,9 +149,11 @@ TEST_F(RemoteCalls, BackgroundOverrideCancelsOnlyBackgroundCallsOfItsPathAndMeth
 
     EXPECT_EQ(oldA.calls, 0);
     EXPECT_EQ(oldB.calls, 0);
-    for (const Outcome* kept : {&foreground, &otherQuery, &otherMethod, &fresh}) {
-        EXPECT_EQ(kept->calls, 1);
-        EXPECT_TRUE(kept->success);
+    const std::pair<const char*, const Outcome*> keptCalls[] = {{"foreground", &foreground},
+        {"other query", &otherQuery}, {"other method", &otherMethod}, {"fresh", &fresh}};
+    for (const auto& [what, kept] : keptCalls) {
+        EXPECT_EQ(kept->calls, 1) << what;
+        EXPECT_TRUE(kept->success) << what << ": " << kept->message().toStdString();
     }
 }
 
