@@ -87,38 +87,26 @@ void MissionReviewComponent::makeViews()
 
 void MissionReviewComponent::buildInView()
 {
-    SpriteSheetHelper::Sequences pictures;
-    double bottom = 0;
     if (mission_ && MissionScreenParts::head)
         if (auto head = MissionScreenParts::head(mission_)) {
             head->sequence = HEAD_SEQUENCE;
-            bottom = head->cell_height;
-            pictures.push_back(head);
+            optimizeSprites({head});
         }
-    // A view stands at least as tall as its picture: those whose top may be in view come now.
-    std::size_t inView = 0;
-    for (; inView < comps_.size() && bottom + gap() < stage_height(); ++inView) {
-        bottom += gap();
-        const auto& view = comps_[inView];
-        if (auto picture = view->create()) {
-            picture->sequence = view->name;
-            bottom += picture->cell_height;
-            pictures.push_back(picture);
-        }
-    }
-    if (!pictures.empty())
-        optimizeSprites(pictures);
-
     if (const auto pack = getTexturePackBySequence(HEAD_SEQUENCE))
         if (const auto head = pack->getImage(HEAD_SEQUENCE)) {
             head->setPosition(0, 0);
             addChild(head);
         }
-    for (; nextView_ < inView; ++nextView_) {
-        const auto& view = comps_[nextView_];
-        placeView(view, getTexturePackBySequence(view->name));
-    }
+    // A view's height is known once it is built (a photo view's cells are its own, not its
+    // picture's): views come one after another until the next would begin below the screen.
+    while (building() && nextTop() < stage_height())
+        buildNext();
     buildRest(buildGeneration_);
+}
+
+double MissionReviewComponent::nextTop() const
+{
+    return (numChildren() > 0 ? height() : 0) + gap();
 }
 
 void MissionReviewComponent::buildRest(int generation)
@@ -139,7 +127,7 @@ void MissionReviewComponent::buildRest(int generation)
 void MissionReviewComponent::buildNext()
 {
     const auto& view = comps_[nextView_++];
-    // A sheet of its own, under a suffix of its own, so that the body's first sheet stays.
+    // Each view's picture is a sheet of its own, under a suffix of its own.
     const QString suffix = QLatin1Char('_') + view->name + kDefaultSeqSuffix;
     Ref<TexturePack> pack;
     if (auto picture = view->create()) {
@@ -180,8 +168,7 @@ void MissionReviewComponent::placeView(const Ref<MissionComponent>& view, const 
 {
     const QString name = view->name;
     view->construct(pack, pack ? name : QString());
-    view->setPosition(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)),
-        (numChildren() > 0 ? height() : 0) + gap());
+    view->setPosition(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)), nextTop());
     view->name = name;
     addChild(view);
     if (disabled_)

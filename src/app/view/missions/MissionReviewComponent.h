@@ -3,9 +3,9 @@
 // done, hands the views that have an answer to the submission sequencer and, once that has
 // succeeded, marks the mission concluded, celebrates and goes back.
 //
-// The head and the views that can stand in view are drawn onto one sheet with the body; each
-// view below them is drawn onto a sheet of its own on a later frame, so that opening a long
-// mission never draws all of it in one frame. A submit tap meanwhile builds the rest at once.
+// Each view draws its picture onto a sheet of its own: the views that begin within the screen
+// come with the body, each one below them on a later frame, so that opening a long mission
+// never draws all of it in one frame. A submit tap meanwhile builds the rest at once.
 //
 // The screen's body group holds it; it holds its views. The head and the project-complete
 // celebration belong to the project views: start-up hands them in (MissionScreenParts).
@@ -68,6 +68,7 @@ protected:
 private:
     void makeViews();
     void buildInView();
+    double nextTop() const;
     void buildRest(int generation);
     void buildNext();
     void buildAll();
