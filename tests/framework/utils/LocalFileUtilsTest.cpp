@@ -156,7 +156,7 @@ TEST_F(Files, FoldersListInNaturalOrder)
 
 TEST_F(Files, OldFilesGoAndFoldersLeftEmptyWithThem)
 {
-    constexpr qint64 kDay = 24 * 3600 * 1000;
+    constexpr qint64 kDay = qint64{24} * 3600 * 1000;
     Clock::instance().setWallClock(QDateTime(QDate(2026, 6, 1), QTime(12, 0), Qt::UTC));
     for (const QString path : {"cache/a.jpg", "cache/sub/b.jpg", "cache/sub/c.jpg"}) {
         LocalFileUtils::saveBytes(path, "x");
