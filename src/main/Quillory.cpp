@@ -12,6 +12,9 @@
 #include "framework/display/screen/OrvelScreen.h"
 #include "framework/utils/DebugUtils.h"
 #include "main/FrameworkStart.h"
+#include "platform/scene/Container.h"
+#include "platform/scene/DisplayObject.h"
+#include "platform/scene/Engine.h"
 
 using namespace platform;
 
@@ -36,16 +39,52 @@ void Quillory::construct()
     make<Orvel>(stage_, guarded(this, [this] { onOrvel(); }), Quillory_config_source(options_), manifest_);
 }
 
+namespace {
+// The start-up steps wait at most this many display frames for the splash to be drawn.
+constexpr int kMaxSplashFrames = 3;
+// Tells this listener apart from others on the root.
+const char kSplashWait = 0;
+} // namespace
+
 void Quillory::onOrvel()
 {
-    if (std::exchange(ready_, true))
+    if (std::exchange(framework_ready_, true))
         return;
     registerAppClasses();
     ClassManifest::reference();
     declareTemplates();
+    const qint64 drawnBefore = Engine::instance().framesDrawn();
     if (const auto manager = Orvel::core->application()->screen_manager())
         manager->addScreenByName(SPLASH_SCREEN, QStringList{ScreenTransitionType::NONE});
     AppHooks::install();
+    startAfterSplash(drawnBefore);
+}
+
+// The start-up steps (stores, services, the status call) show nothing on the splash: they
+// start once the splash has been drawn, so that its first frame does not wait for them.
+void Quillory::startAfterSplash(qint64 drawnBefore)
+{
+    const auto root = Engine::instance().root();
+    if (!root) {
+        startApplication();
+        return;
+    }
+    root->addEventListener(DisplayObject::kEnterFrame,
+        guarded(this,
+            [this, drawnBefore, frames = 0]() mutable {
+                if (Engine::instance().framesDrawn() <= drawnBefore && ++frames < kMaxSplashFrames)
+                    return;
+                if (const auto r = Engine::instance().root())
+                    r->removeEventListener(DisplayObject::kEnterFrame, this, &kSplashWait);
+                startApplication();
+            }),
+        &kSplashWait);
+}
+
+void Quillory::startApplication()
+{
+    if (std::exchange(ready_, true))
+        return;
     ApplicationController::init();
 }
 

@@ -1,7 +1,7 @@
 // The app's main class: brings the framework up on the native stage from the configuration
 // and manifest built into the program, and once the framework is ready (onOrvel) registers
-// the app's classes, declares the screen templates, shows the splash screen and starts the
-// application controller, which takes the app from there.
+// the app's classes, declares the screen templates, shows the splash screen and, once the
+// splash has been drawn, starts the application controller, which takes the app from there.
 //
 // main() makes one for the run; tests make their own, with a manifest of their own.
 #pragma once
@@ -32,13 +32,17 @@ public:
 
     // The framework's ready callback.
     void onOrvel();
+    // True once the application controller has started (after the splash's first frame).
     bool ready() const { return ready_; }
 
 private:
     void declareTemplates();
+    void startAfterSplash(qint64 drawnBefore);
+    void startApplication();
 
     platform::Ref<NativeStage> stage_;
     platform::LaunchOptions options_;
     std::optional<QJsonObject> manifest_;
+    bool framework_ready_ = false;
     bool ready_ = false;
 };

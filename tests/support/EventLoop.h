@@ -6,9 +6,27 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace testing_support {
+
+// Pictures are decoded on the application's thread pool, which stops with the application
+// object. Where that object is kept until the process ends, its pool threads would run on
+// into the exit, which unloads the libraries under them, and meet the leak check there,
+// which reads the memory of every thread still alive. A program that keeps it stops them
+// here once its tests have run, while the program is still whole.
+inline void stopPoolThreads()
+{
+    if (QThreadPool* pool = QThreadPool::globalInstance())
+        pool->waitForDone();
+}
+
+class StopPoolThreadsAtTheEnd : public ::testing::EmptyTestEventListener
+{
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { stopPoolThreads(); }
+};
 
 inline void ensureApplication()
 {
@@ -21,6 +39,8 @@ inline void ensureApplication()
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory)
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
+    // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): gtest owns its listeners.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StopPoolThreadsAtTheEnd);
 }
 
 // Runs events until done() holds; the generous bound only keeps a broken build from hanging.

@@ -16,6 +16,7 @@
 #include "platform/native/Window.h"
 #include "platform/scene/RenderTexture.h"
 #include "platform/scene/ShownTexts.h"
+#include "support/EventLoop.h"
 #include "support/PageEngine.h"
 
 // Font lookup keeps a cache for the life of the process that the leak checker would
@@ -90,7 +91,9 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (!pageEngineLoaded()) {
-            // Reachable as the application instance until the process ends.
+            // Reachable as the application instance until the process ends; its pool
+            // threads do not stop with it.
+            stopPoolThreads();
             [[maybe_unused]] auto* kept = app_.release();
             return;
         }

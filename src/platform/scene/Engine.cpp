@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QtQuick/QQuickItem>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "platform/base/Clock.h"
 #include "platform/scene/SceneItem.h"
@@ -48,6 +51,17 @@ void Engine::prepareProcess()
     // The display tree lives on the GUI thread, and its nodes are built and freed there.
     if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
         qputenv("QSG_RENDER_LOOP", "basic");
+#if defined(__GLIBC__)
+    // Pixels come and go in blocks of megabytes: art drawn into sheets, pictures decoded
+    // on pool threads and fitted on this one. Freeing a block that had pages of its own
+    // raises, by the C library's own rule, the size from which blocks get such pages and
+    // the free space a heap keeps at its top (to twice the block, up to 64 MB); on the
+    // project list the heaps kept some 16 MB free that way. Fixed, the blocks up to the
+    // library's ceiling (32 MB) come from the heaps as they did after that raise, and free
+    // space at a heap's top goes back past 128 KB.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+#endif
 }
 
 Engine::Engine()
