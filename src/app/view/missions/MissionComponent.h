@@ -1,7 +1,7 @@
 // The base of the views that show a mission's components on the mission screen. The screen's
-// body makes one view per component record, asks each for the picture it wants packed with
-// the others (create), hands it back its pack (construct), stacks the views, gates the
-// submit button on them and collects their answers (result) at submission.
+// body makes one view per component record, asks each for the picture it wants packed
+// (create), hands it back its pack (construct), stacks the views, gates the submit button on
+// them and collects their answers (result) at submission.
 //
 // The base gives every view the heading-and-body text pair with its tick frame and slide,
 // the saving of an answer the moment the member gives it (reportResult), the completion
@@ -80,7 +80,7 @@ public:
     // view that overrides construct(tp, sequence) repeats this line.
     using CustomComponent::construct;
 
-    // The picture to be packed into the body's atlas as one sequence, or null for none.
+    // The picture to be packed onto a sheet of the body's as one sequence, or null for none.
     // A view may also pack sequences into its own section here.
     virtual platform::Ref<SpriteSequence> create();
     // Builds the display objects; tp is the body's pack that holds sequence, null when

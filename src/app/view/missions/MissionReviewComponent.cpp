@@ -13,6 +13,7 @@
 #include "app/view/chrome/ViewMetrics.h"
 #include "app/view/missions/MissionLedgerHelper.h"
 #include "app/view/missions/SubmitButtonMissionComponent.h"
+#include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/data/ValueObject.h"
 #include "framework/display/components/OrvelButton.h"
@@ -55,8 +56,8 @@ MissionReviewComponent::MissionReviewComponent(const QJsonObject& values)
 void MissionReviewComponent::construct()
 {
     CustomComponent::construct();
-    createPictures();
-    constructDisplay();
+    makeViews();
+    buildInView();
     addEventListener(MissionComponent::RESIZE, guarded(this, [this] { restack(); }));
     if (const auto achievements = AppStores::achievementController())
         achievements->flagForUpdate();
@@ -66,32 +67,118 @@ void MissionReviewComponent::construct()
 
 // --- building ---
 
-void MissionReviewComponent::createPictures()
+void MissionReviewComponent::makeViews()
 {
-    SpriteSheetHelper::Sequences pictures;
+    if (!mission_ || !mission_->components)
+        return;
+    const auto& records = *mission_->components;
+    for (int i = 0; i < records.size(); ++i) {
+        auto view = MissionComponent::createFor({project_, mission_, records[i]});
+        if (!view) {
+            DebugUtils::log(kLogPrefix, QStringLiteral("no view shows"), records[i]->COMPONENT());
+            continue;
+        }
+        // Named by its place now: the mission's components may be read again before it is built.
+        view->name = viewName(i);
+        view->onValidate = guarded(this, [this] { updateButtonState(); });
+        comps_.push_back(view);
+    }
+}
+
+void MissionReviewComponent::buildInView()
+{
     if (mission_ && MissionScreenParts::head)
         if (auto head = MissionScreenParts::head(mission_)) {
             head->sequence = HEAD_SEQUENCE;
-            pictures.push_back(head);
+            optimizeSprites({head});
         }
-    if (mission_ && mission_->components) {
-        const auto& records = *mission_->components;
-        for (int i = 0; i < records.size(); ++i) {
-            auto view = MissionComponent::createFor({project_, mission_, records[i]});
-            if (!view) {
-                DebugUtils::log(kLogPrefix, QStringLiteral("no view shows"), records[i]->COMPONENT());
-                continue;
-            }
-            view->onValidate = guarded(this, [this] { updateButtonState(); });
-            if (auto picture = view->create()) {
-                picture->sequence = viewName(i);
-                pictures.push_back(picture);
-            }
-            comps_.push_back(view);
+    if (const auto pack = getTexturePackBySequence(HEAD_SEQUENCE))
+        if (const auto head = pack->getImage(HEAD_SEQUENCE)) {
+            head->setPosition(0, 0);
+            addChild(head);
         }
+    // A view's height is known once it is built (a photo view's cells are its own, not its
+    // picture's): views come one after another until the next would begin below the screen.
+    while (building() && nextTop() < stage_height())
+        buildNext();
+    buildRest(buildGeneration_);
+}
+
+double MissionReviewComponent::nextTop() const
+{
+    return (numChildren() > 0 ? height() : 0) + gap();
+}
+
+void MissionReviewComponent::buildRest(int generation)
+{
+    if (!building()) {
+        endBuild();
+        return;
     }
-    if (!pictures.empty())
-        optimizeSprites(pictures);
+    BTween::callOnNextFrame(guarded(this, [this, generation] {
+        // Everything was built at once, or the body left the stage meanwhile.
+        if (generation != buildGeneration_)
+            return;
+        buildNext();
+        buildRest(generation);
+    }));
+}
+
+void MissionReviewComponent::buildNext()
+{
+    const auto& view = comps_[nextView_++];
+    // Each view's picture is a sheet of its own, under a suffix of its own.
+    const QString suffix = QLatin1Char('_') + view->name + kDefaultSeqSuffix;
+    Ref<TexturePack> pack;
+    if (auto picture = view->create()) {
+        picture->sequence = view->name;
+        optimizeSprites({picture}, suffix);
+        pack = getTexturePackBySequence(view->name, suffix);
+    }
+    placeView(view, pack);
+}
+
+void MissionReviewComponent::buildAll()
+{
+    if (!building())
+        return;
+    stopBuilding();
+    while (building())
+        buildNext();
+    endBuild();
+}
+
+void MissionReviewComponent::endBuild()
+{
+    if (const double pad = iPhoneXFooterPad(); pad != 0) {
+        auto quad = make<Quad>(stage_width(), pad, 0xFFFFFF);
+        quad->setVisible(false);
+        quad->setY(height());
+        addChild(quad);
+    }
+    updateButtonState();
+}
+
+void MissionReviewComponent::stopBuilding()
+{
+    ++buildGeneration_;
+}
+
+void MissionReviewComponent::placeView(const Ref<MissionComponent>& view, const Ref<TexturePack>& pack)
+{
+    const QString name = view->name;
+    view->construct(pack, pack ? name : QString());
+    view->setPosition(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)), nextTop());
+    view->name = name;
+    addChild(view);
+    if (disabled_)
+        view->disable();
+    if (const auto submit = std::dynamic_pointer_cast<SubmitButtonMissionComponent>(view))
+        if (submit->but) {
+            submit_button_ = submit->but;
+            submit_button_->onRelease = guarded(this, [this] { onSubmit(); });
+            updateButtonState();
+        }
 }
 
 double MissionReviewComponent::gap() const
@@ -99,38 +186,6 @@ double MissionReviewComponent::gap() const
     const double spacing = view_metrics::spacing(&LayoutGlobals::vertical_spacing);
     const auto* scale = view_metrics::scaling();
     return getScaled(2 * std::floor((scale ? scale->font_scale() : 1.0) * spacing));
-}
-
-void MissionReviewComponent::constructDisplay()
-{
-    if (const auto pack = getTexturePackBySequence(HEAD_SEQUENCE))
-        if (const auto head = pack->getImage(HEAD_SEQUENCE)) {
-            head->setPosition(0, 0);
-            addChild(head);
-        }
-    for (const auto& view : comps_) {
-        const int index = view->component_data()->index();
-        const QString name = viewName(index);
-        const auto pack = getTexturePackBySequence(name);
-        view->construct(pack, pack ? name : QString());
-        view->setPosition(getScaled(view_metrics::spacing(&LayoutGlobals::gutter_left)),
-            (numChildren() > 0 ? height() : 0) + gap());
-        view->name = name;
-        addChild(view);
-        if (const auto submit = std::dynamic_pointer_cast<SubmitButtonMissionComponent>(view))
-            if (submit->but) {
-                submit_button_ = submit->but;
-                submit_button_->onRelease = guarded(this, [this] { onSubmit(); });
-            }
-    }
-    if (const double pad = iPhoneXFooterPad(); pad != 0) {
-        auto quad = make<Quad>(stage_width(), pad, 0xFFFFFF);
-        quad->setVisible(false);
-        quad->setY(height());
-        addChild(quad);
-    }
-    if (submit_button_)
-        updateButtonState();
 }
 
 void MissionReviewComponent::restack()
@@ -171,12 +226,14 @@ std::vector<Ref<MissionComponent>> MissionReviewComponent::missionChildren() con
 
 void MissionReviewComponent::enable()
 {
+    disabled_ = false;
     for (const auto& view : missionChildren())
         view->enable();
 }
 
 void MissionReviewComponent::disable()
 {
+    disabled_ = true;
     for (const auto& view : missionChildren())
         view->disable();
 }
@@ -218,6 +275,8 @@ void MissionReviewComponent::updateButtonState()
 
 void MissionReviewComponent::onSubmit()
 {
+    // The views still to come may hold required answers, and their answers go too.
+    buildAll();
     if (!submissionCapable()) {
         showNotReady();
         return;
@@ -325,6 +384,7 @@ void MissionReviewComponent::onBack()
 
 void MissionReviewComponent::removeHandler()
 {
+    stopBuilding();
     removeEventListener(MissionComponent::RESIZE, this);
     CustomComponent::removeHandler();
 }

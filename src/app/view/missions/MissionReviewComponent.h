@@ -3,6 +3,10 @@
 // done, hands the views that have an answer to the submission sequencer and, once that has
 // succeeded, marks the mission concluded, celebrates and goes back.
 //
+// Each view draws its picture onto a sheet of its own: the views that begin within the screen
+// come with the body, each one below them on a later frame, so that opening a long mission
+// never draws all of it in one frame. A submit tap meanwhile builds the rest at once.
+//
 // The screen's body group holds it; it holds its views. The head and the project-complete
 // celebration belong to the project views: start-up hands them in (MissionScreenParts).
 #pragma once
@@ -47,7 +51,10 @@ public:
 
     const platform::Ref<ProjectData>& project() const { return project_; }
     const platform::Ref<ProjectMissionData>& mission() const { return mission_; }
+    // Every view of the mission, in server order, built or still to come.
     const std::vector<platform::Ref<MissionComponent>>& comps() const { return comps_; }
+    // True while views are still to be built and stacked.
+    bool building() const { return nextView_ < comps_.size(); }
     const platform::Ref<OrvelButton>& submit_button() const { return submit_button_; }
 
     // Every required view is done.
@@ -59,8 +66,15 @@ protected:
     void removeHandler() override;
 
 private:
-    void createPictures();
-    void constructDisplay();
+    void makeViews();
+    void buildInView();
+    double nextTop() const;
+    void buildRest(int generation);
+    void buildNext();
+    void buildAll();
+    void endBuild();
+    void stopBuilding();
+    void placeView(const platform::Ref<MissionComponent>& view, const platform::Ref<TexturePack>& pack);
     double gap() const;
     void restack();
     void updateButtonState();
@@ -79,6 +93,11 @@ private:
     std::vector<platform::Ref<MissionComponent>> comps_;
     platform::Ref<OrvelButton> submit_button_;
     bool headerTaken_ = false;
+    bool disabled_ = false;
+    // The next view of comps_ to build, and which build is current: a deferred step of an
+    // older one (the body left the stage, or everything was built at once) does nothing.
+    std::size_t nextView_ = 0;
+    int buildGeneration_ = 0;
     // The submission started last, until it completes: the server may hold more of it than
     // this screen knows, so the next tap asks first, and a mission the server closed
     // finishes from where this one stood, posts not yet offered included.

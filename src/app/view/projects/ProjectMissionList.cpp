@@ -1,5 +1,7 @@
 #include "app/view/projects/ProjectMissionList.h"
 
+#include <QPainter>
+
 #include "app/controllers/AppStores.h"
 #include "app/controllers/ProjectController.h"
 #include "app/data/ProjectDashboardScreenVO.h"
@@ -9,6 +11,7 @@
 #include "framework/animation/BTween.h"
 #include "framework/controllers/ScreenManager.h"
 #include "framework/display/components/OrvelButton.h"
+#include "platform/art/ArtRenderer.h"
 #include "platform/art/ArtShape.h"
 
 using namespace platform;
@@ -21,6 +24,31 @@ const QString kMission = QStringLiteral("mission");
 QString rowSequence(int index)
 {
     return QString::number(index) + QStringLiteral("_item");
+}
+
+// Pressed, the head in white over the green band, which stops short of the divider so that
+// the divider still parts the rows. A white tint at full strength keeps each pixel's alpha
+// alone, so the head at rest recoloured is the head drawn white.
+Bitmap pressedFrame(const ProjectMissionHead& head, double width, const Bitmap& rest)
+{
+    Bitmap pressed(rest.width(), rest.height());
+    const auto band = ArtShape::rect(
+        0, 0, width, head.heightAboveDivider(), QColor::fromRgb(ProjectMissionList::kPressedColor));
+    drawArt(pressed, *band, QTransform());
+    QImage white = rest.image();
+    ColorTransform::tint(Qt::white, 1).applyTo(white);
+    {
+        QPainter painter(&pressed.image());
+        painter.drawImage(0, 0, white);
+    }
+    // The white head whitens its divider too: the divider is drawn again as at rest.
+    const auto divider = ArtShape::rect(0, head.heightAboveDivider(), width,
+        head.fullHeight() - head.heightAboveDivider(),
+        QColor::fromRgb(head.locked() ? ProjectMissionHead::kLockedTint : ProjectMissionHead::kDividerColor));
+    drawArt(pressed, *divider, QTransform());
+    for (const auto& text : rest.texts())
+        pressed.addText(text);
+    return pressed;
 }
 
 } // namespace
@@ -47,27 +75,7 @@ void ProjectMissionList::drawRows()
     for (int i = 0; i < int(missions.size()); ++i) {
         const auto& mission = missions[i];
         auto head = make<ProjectMissionHead>(mission, ProjectMissionHead::Form::List);
-        auto pressed = make<ProjectMissionHead>(mission, ProjectMissionHead::Form::List);
-        // At rest the head as drawn; pressed, the head in white over the green band, which
-        // stops short of the divider so that the divider still parts the rows.
-        auto row = Clip::create(2);
-        head->art()->showOnFrames({{1, 1}});
-        row->addChild(head->art());
-        auto band
-            = ArtShape::rect(0, 0, stage_width(), head->heightAboveDivider(), QColor::fromRgb(kPressedColor));
-        band->showOnFrames({{2, 2}});
-        row->addChild(band);
-        pressed->art()->setTint(Qt::white, 1);
-        pressed->art()->showOnFrames({{2, 2}});
-        row->addChild(pressed->art());
-        // The white head whitens its divider too: the divider is drawn again as at rest.
-        auto divider = ArtShape::rect(0, head->heightAboveDivider(), stage_width(),
-            head->fullHeight() - head->heightAboveDivider(),
-            QColor::fromRgb(
-                head->locked() ? ProjectMissionHead::kLockedTint : ProjectMissionHead::kDividerColor));
-        divider->showOnFrames({{2, 2}});
-        row->addChild(divider);
-        auto sequence = SpriteSequence::create(row, 1, 2, QRectF(0, 0, stage_width(), head->fullHeight()), 0);
+        auto sequence = drawRow(*head, stage_width());
         sequence->sequence = rowSequence(i);
         sprites.push_back(sequence);
         drawn.emplace_back(mission, head->locked());
@@ -96,6 +104,19 @@ void ProjectMissionList::drawRows()
         if (disabled_)
             button->disable();
     }
+}
+
+Ref<SpriteSequence> ProjectMissionList::drawRow(const ProjectMissionHead& head, double width)
+{
+    // The head is drawn once, at rest; the pressed frame is made from those pixels.
+    auto row = Clip::create(1);
+    row->addChild(head.art());
+    auto sequence = SpriteSequence::create(row, 1, 1, QRectF(0, 0, width, head.fullHeight()), 0);
+    if (!sequence->sprites.empty()) {
+        sequence->sprites.push_back(pressedFrame(head, width, sequence->sprites.front()));
+        sequence->total_cells = int(sequence->sprites.size());
+    }
+    return sequence;
 }
 
 void ProjectMissionList::onRow(const Ref<OrvelButton>& row)

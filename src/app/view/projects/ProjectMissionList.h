@@ -7,6 +7,7 @@
 
 class OrvelButton;
 class ProjectData;
+class ProjectMissionHead;
 
 class ProjectMissionList : public CustomComponent
 {
@@ -27,6 +28,9 @@ public:
 
     const platform::Ref<ProjectData>& project() const { return project_; }
     const std::vector<platform::Ref<OrvelButton>>& rows() const { return rows_; }
+
+    // A row's two frames, width wide: the head at rest, then pressed.
+    static platform::Ref<SpriteSequence> drawRow(const ProjectMissionHead& head, double width);
 
 private:
     void drawRows();

@@ -21,6 +21,7 @@
 #include "framework/display/screen/OrvelHeader.h"
 #include "framework/display/screen/OrvelScreen.h"
 #include "platform/scene/Image.h"
+#include "platform/scene/RenderTexture.h"
 
 using namespace mission_test;
 
@@ -433,6 +434,93 @@ TEST_F(MissionScreen, ADragThatStartsOnAButtonScrollsTheBodyAndNeverPressesIt)
         scene().tap(button->bounds(nullptr).center());
         EXPECT_EQ(fired, 1);
     }
+}
+
+// A mission taller than the screen: the views in view come with it, each one below on a later
+// frame. A button below the fold, under a finger's scroll while it is built, is locked too.
+TEST_F(MissionScreen, ALongMissionBuildsTheViewsInViewFirstAndTheRestOneAtATimeToTheSameBody)
+{
+    registerAnswerComponentClasses();
+    MissionComponentRegistry::add<StandInAnswer>(TextFieldMissionComponent::CLASS_PATH);
+    QJsonArray records{textComponent(20, true, "What did you brew first?"), submitComponent(21)};
+    for (int id = 22; id < 34; ++id)
+        records.append(textComponent(id, false,
+            QStringLiteral("Question %1: which cup would you pour for a friend on a slow Sunday, and why?")
+                .arg(id)));
+    records.append(QJsonObject{{"type", "button"}, {"id", 34},
+        {"attributes",
+            QJsonObject{{"label", "Find a launch-day run"}, {"button_label", "SEE THE RUNS"},
+                {"action", "navTo"},
+                {"values", QJsonObject{{"screen", "project"}, {"project_id", "101"}}}}}});
+    const int views = int(records.size());
+    const auto pixels = [](const MissionReviewComponent& body) {
+        auto target = make<platform::RenderTexture>(
+            testing_support::TestScene::kWidth, int(std::ceil(body.bounds(&body).bottom())));
+        target->clear(Qt::white);
+        target->draw(body, QTransform());
+        return target->bitmap()->image();
+    };
+
+    const auto stepped = open(missionWith(records));
+    ASSERT_TRUE(stepped);
+    ASSERT_TRUE(stepped->building());
+    int built = stepped->numChildren();
+    EXPECT_GT(built, 3) << "the head and the views in view";
+    EXPECT_LT(built, views + 1);
+    EXPECT_GE(stepped->bounds(nullptr).bottom(), testing_support::TestScene::kHeight)
+        << "what is built reaches below the screen";
+    stepped->disable();
+    for (int frame = 0; frame < 300 && stepped->building(); ++frame) {
+        frames(1);
+        EXPECT_LE(stepped->numChildren(), built + 1) << "one view at a time";
+        built = stepped->numChildren();
+    }
+    ASSERT_FALSE(stepped->building());
+    ASSERT_EQ(stepped->numChildren(), views + 1);
+    const double gap = stepped->comps()[1]->y() - stepped->comps()[0]->bounds(stepped.get()).bottom();
+    for (int i = 0; i < views; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(stepped->childAt(i + 1), stepped->comps()[std::size_t(i)]) << "in server order";
+        EXPECT_EQ(stepped->comps()[std::size_t(i)]->name, QString::number(i) + "_comp");
+        EXPECT_NEAR(
+            stepped->childAt(i + 1)->y(), stepped->childAt(i)->bounds(stepped.get()).bottom() + gap, 0.5);
+    }
+    const auto link = std::dynamic_pointer_cast<ButtonMissionComponent>(stepped->comps().back());
+    ASSERT_TRUE(link && link->button());
+    EXPECT_TRUE(link->button()->isDisabled()) << "built while the body scrolled";
+    stepped->enable();
+    EXPECT_FALSE(link->button()->isDisabled());
+    const QImage whole = pixels(*stepped);
+
+    // A tap on submit while views are still to come builds them there and then, and then
+    // checks them all: the same body as the one built a view at a time.
+    const auto atOnce = open(missionWith(records));
+    ASSERT_TRUE(atOnce && atOnce->building() && atOnce->submit_button());
+    scene().tap(*atOnce->submit_button());
+    EXPECT_FALSE(atOnce->building());
+    ASSERT_EQ(atOnce->numChildren(), views + 1);
+    EXPECT_EQ(flows->answers.count() + flows->closes.count(), 0) << "the required answer is still missing";
+    EXPECT_TRUE(pixels(*atOnce) == whole) << "the same pictures in the same places";
+}
+
+TEST_F(MissionScreen, LeavingALongMissionWhileItIsBuiltBuildsNoMore)
+{
+    QJsonArray records;
+    for (int id = 40; id < 56; ++id)
+        records.append(textComponent(id, false,
+            QStringLiteral("Question %1: which cup would you pour for a friend on a slow Sunday, and why?")
+                .arg(id)));
+    show(kBefore);
+    frames(3);
+    const int packs = TexturePack::count();
+    const auto body = open(missionWith(records));
+    ASSERT_TRUE(body && body->building());
+    const int built = body->numChildren();
+    show(kBefore);
+    frames(60);
+    EXPECT_EQ(body->numChildren(), built);
+    EXPECT_FALSE(body->comps().back()->parent());
+    EXPECT_EQ(TexturePack::count(), packs) << "no sheet drawn for a body that left";
 }
 
 // A body that wraps one line further beside the tick: the open view keeps no room for that

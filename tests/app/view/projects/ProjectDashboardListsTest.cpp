@@ -22,6 +22,7 @@
 #include "app/view/projects/ProjectMissionList.h"
 #include "framework/display/components/OrvelButton.h"
 #include "framework/display/screen/OrvelScreen.h"
+#include "platform/art/ArtShape.h"
 #include "platform/art/TextField.h"
 #include "platform/base/Clock.h"
 #include "platform/scene/Quad.h"
@@ -256,6 +257,54 @@ TEST_F(DashboardLists, ATapOpensAnOpenMissionFiveFramesLaterAndALockedOneNothing
     ASSERT_TRUE(opened);
     EXPECT_EQ((*opened)->id, QStringLiteral("2"));
     EXPECT_TRUE(vo->get<Ref<ProjectData>>(QStringLiteral("project_data")));
+}
+
+TEST_F(DashboardLists, APressedRowIsItsHeadDrawnWhiteOverTheGreenBandWithItsDividerAsAtRest)
+{
+    // The pressed frame is made from the pixels at rest; it must be what drawing the head in
+    // white over the band and the divider again gives, whatever the head holds.
+    const auto bonus = mission("1", MissionStatus::STARTED);
+    bonus->bonus = true;
+    bonus->description = kLongText;
+    const auto done = mission("2", MissionStatus::CONCLUDED, 1200);
+    done->set_complete(true);
+    const auto waiting = mission("3", MissionStatus::STARTED);
+    waiting->open_criteria = QStringLiteral("1");
+    project->missions = QList<Ref<ProjectMissionData>>{bonus, done, waiting};
+    const double width = testing_support::TestScene::kWidth;
+    for (const auto& m : {bonus, done, waiting, mission("4", MissionStatus::IMPENDING),
+             mission("5", MissionStatus::CONCLUDED), mission("6", MissionStatus::SUBMITTED)}) {
+        SCOPED_TRACE(m->name.toStdString());
+        const auto head = make<ProjectMissionHead>(m, ProjectMissionHead::Form::List);
+        const auto row = ProjectMissionList::drawRow(*head, width);
+        ASSERT_EQ(row->sprites.size(), 2u);
+
+        const auto drawnHead = make<ProjectMissionHead>(m, ProjectMissionHead::Form::List);
+        const double above = drawnHead->heightAboveDivider();
+        auto look = platform::Clip::create(1);
+        look->addChild(
+            platform::ArtShape::rect(0, 0, width, above, QColor::fromRgb(ProjectMissionList::kPressedColor)));
+        drawnHead->art()->setTint(Qt::white, 1);
+        look->addChild(drawnHead->art());
+        look->addChild(platform::ArtShape::rect(0, above, width, drawnHead->fullHeight() - above,
+            QColor::fromRgb(
+                drawnHead->locked() ? ProjectMissionHead::kLockedTint : ProjectMissionHead::kDividerColor)));
+        const auto drawn
+            = SpriteSequence::create(look, 1, 1, QRectF(0, 0, width, drawnHead->fullHeight()), 0);
+        ASSERT_EQ(drawn->sprites.size(), 1u);
+
+        const QImage& made = row->sprites[1].image();
+        const QImage& expected = drawn->sprites[0].image();
+        ASSERT_EQ(made.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < made.height(); ++y)
+            for (int x = 0; x < made.width(); ++x)
+                differing += made.pixel(x, y) != expected.pixel(x, y);
+        EXPECT_EQ(differing, 0) << "of " << made.width() * made.height() << " pixels";
+        EXPECT_EQ(row->sprites[1].texts().size(), row->sprites[0].texts().size())
+            << "its texts read as at rest";
+        EXPECT_NE(made, row->sprites[0].image());
+    }
 }
 
 TEST_F(DashboardLists, MessagesPageByTwentyWithThePagerOnlyWhenNeeded)
