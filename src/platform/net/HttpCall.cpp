@@ -58,6 +58,20 @@ HttpFailure failureOf(QNetworkReply::NetworkError error, int status)
     }
 }
 
+// A reply whose body ended short of the length its headers gave. The network layer takes a
+// connection closed after the headers as the end of the body and reports the reply complete;
+// an upload or a read the server never finished would pass for done. A body the layer
+// unpacked has another length than the one sent, and is not measured.
+bool cutShort(const QNetworkReply& reply, qint64 received)
+{
+    bool known = false;
+    const qint64 promised = reply.rawHeader("Content-Length").trimmed().toLongLong(&known);
+    if (!known || received >= promised)
+        return false;
+    const QByteArray coding = reply.rawHeader("Content-Encoding").trimmed().toLower();
+    return coding.isEmpty() || coding == "identity";
+}
+
 QNetworkRequest::RedirectPolicy redirectPolicy(HttpRedirects redirects, bool carriesToken)
 {
     // Qt forwards Authorization to whatever host a redirect names: a token stays at home.
@@ -257,6 +271,10 @@ void HttpCall::finish(HttpFailure forced)
         d->result.body = reply->readAll();
         if (forced == HttpFailure::None) {
             d->result.failure = failureOf(reply->error(), d->result.status);
+            if (d->result.failure == HttpFailure::None && cutShort(*reply, d->result.body.size())) {
+                d->result.failure = HttpFailure::Transport;
+                d->result.failureText = QStringLiteral("the connection closed before the whole reply came");
+            }
         } else {
             d->result.failure = forced;
         }
