@@ -256,7 +256,10 @@ TEST_F(MissionJourney, ASubmissionSurvivesADroppedConnectionAtEveryStepAndComple
              Step{"PUT", "missions/1002/status"}, Step{"GET", "missions"}, Step{"GET", "projects/101.*"}}) {
         SCOPED_TRACE(std::string(step.method) + " " + step.path);
         server.clearFaults();
-        server.addFault({Fault::Kind::Drop, step.method, step.path, 200, {}, {}, 1});
+        // Every try at the step is dropped: the network layer sends a GET again by itself
+        // when its connection goes before the reply is read, and a single drop would be
+        // answered by that second try.
+        server.addFault({Fault::Kind::Drop, step.method, step.path, 200, {}, {}, -1});
         tapSubmit();
         const QString message = awaitAlert();
         ASSERT_FALSE(message.isEmpty());
