@@ -13,19 +13,26 @@
 namespace testing_support {
 
 // Pictures are decoded on the application's thread pool, which stops with the application
-// object. Where that object is kept until the process ends, its pool threads would run on
-// into the exit, which unloads the libraries under them, and meet the leak check there,
-// which reads the memory of every thread still alive. A program that keeps it stops them
-// here once its tests have run, while the program is still whole.
-inline void stopPoolThreads()
+// object, and the shared network manager, a child of that object, keeps a thread of its own
+// for its connections. Where the object is kept until the process ends, those threads would
+// run on into the exit, which unloads the libraries under them, and meet the leak check
+// there, which reads the memory of every thread still alive. A program that keeps it stops
+// them here once its tests have run, while the program is still whole.
+inline void stopWorkerThreads()
 {
     if (QThreadPool* pool = QThreadPool::globalInstance())
         pool->waitForDone();
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        const QObjectList children = app->children();
+        for (QObject* child : children)
+            if (child->inherits("QNetworkAccessManager"))
+                delete child; // NOLINT(cppcoreguidelines-owning-memory): the application's child.
+    }
 }
 
-class StopPoolThreadsAtTheEnd : public ::testing::EmptyTestEventListener
+class StopWorkerThreadsAtTheEnd : public ::testing::EmptyTestEventListener
 {
-    void OnTestProgramEnd(const ::testing::UnitTest&) override { stopPoolThreads(); }
+    void OnTestProgramEnd(const ::testing::UnitTest&) override { stopWorkerThreads(); }
 };
 
 inline void ensureApplication()
@@ -40,7 +47,7 @@ inline void ensureApplication()
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
     // NOLINTNEXTLINE(cppcoreguidelines-owning-memory): gtest owns its listeners.
-    ::testing::UnitTest::GetInstance()->listeners().Append(new StopPoolThreadsAtTheEnd);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StopWorkerThreadsAtTheEnd);
 }
 
 // Runs events until done() holds; the generous bound only keeps a broken build from hanging.

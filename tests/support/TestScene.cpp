@@ -91,9 +91,9 @@ private:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         if (!pageEngineLoaded()) {
-            // Reachable as the application instance until the process ends; its pool
+            // Reachable as the application instance until the process ends; its worker
             // threads do not stop with it.
-            stopPoolThreads();
+            stopWorkerThreads();
             [[maybe_unused]] auto* kept = app_.release();
             return;
         }

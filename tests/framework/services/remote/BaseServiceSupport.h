@@ -16,6 +16,9 @@
 #include "platform/device/ScriptedExtensions.h"
 #include "support/AppAssets.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace base_service_test {
 
 using namespace platform;
@@ -24,12 +27,28 @@ using Kind = RemoteServiceBackgroundType;
 using screens_test::screenEntry;
 using testing_support::scene;
 
+// A step's route: the service's name, the path it posts to, whether it runs as a background
+// call that overrides the same call in flight.
+template <std::size_t N> struct Text
+{
+    char text[N]{};
+    // Implicit, so that a literal names the route.
+    // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+    constexpr Text(const char (&from)[N]) { std::copy_n(from, N, text); }
+};
+template <Text Name, Text Path, bool Override = false> struct Route
+{
+    static constexpr const char* name = Name.text;
+    static constexpr const char* path = Path.text;
+    static QString kind() { return Override ? Kind::BACKGROUND_OVERRIDE : Kind::FOREGROUND; }
+};
+
 // A step that posts its own name to its path and goes on as the base does. Tests hook in
 // where a service would write the reply into a store.
-template <class Route> class Fetch : public BaseService
+template <class Target> class Fetch : public BaseService
 {
 public:
-    static inline const QString CLASS_NAME{QString::fromLatin1(Route::name)};
+    static inline const QString CLASS_NAME{QString::fromLatin1(Target::name)};
     static inline std::function<void()> onImport;
     static inline int executed = 0;
     using BaseService::BaseService;
@@ -44,9 +63,9 @@ public:
 protected:
     bool callService() override
     {
-        auto call
-            = RemoteService::createCall(QString::fromLatin1(Route::path), QJsonValue(*payload), completion());
-        return send(call, RemoteServiceCall::METHOD_POST, Route::kind(), CLASS_NAME);
+        auto call = RemoteService::createCall(
+            QString::fromLatin1(Target::path), QJsonValue(*payload), completion());
+        return send(call, RemoteServiceCall::METHOD_POST, Target::kind(), CLASS_NAME);
     }
     void onComplete(const Ref<RemoteServiceCall>& call) override
     {
@@ -57,34 +76,10 @@ protected:
     }
 };
 
-struct Login
-{
-    static constexpr const char* name = "LoginService";
-    static constexpr const char* path = "auth/login";
-    static QString kind() { return Kind::FOREGROUND; }
-};
-struct Profile
-{
-    static constexpr const char* name = "GetProfileService";
-    static constexpr const char* path = "users";
-    static QString kind() { return Kind::FOREGROUND; }
-};
-struct Stalled
-{
-    static constexpr const char* name = "GetProjectPointsService";
-    static constexpr const char* path = "stall/points";
-    static QString kind() { return Kind::FOREGROUND; }
-};
-struct PushToken
-{
-    static constexpr const char* name = "RegisterPushTokenService";
-    static constexpr const char* path = "users/add-notifications-token";
-    static QString kind() { return Kind::BACKGROUND_OVERRIDE; }
-};
-using LoginStep = Fetch<Login>;
-using ProfileStep = Fetch<Profile>;
-using StalledStep = Fetch<Stalled>;
-using PushTokenStep = Fetch<PushToken>;
+using LoginStep = Fetch<Route<"LoginService", "auth/login">>;
+using ProfileStep = Fetch<Route<"GetProfileService", "users">>;
+using StalledStep = Fetch<Route<"GetProjectPointsService", "stall/points">>;
+using PushTokenStep = Fetch<Route<"RegisterPushTokenService", "users/add-notifications-token", true>>;
 
 // What a run handed its callbacks.
 struct Ended
